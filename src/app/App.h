@@ -1,0 +1,97 @@
+#pragma once
+// Program-wide state: the settings, file properties, item table, record
+// grid, counts and flags that every command shares. One object, passed by
+// reference, so that tests can build as many independent instances as
+// they need.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/MenuState.h"
+#include "data/ItemTable.h"
+#include "fitness/SolkState.h"
+#include "platform/CellStore.h"
+#include "platform/ReportView.h"
+#include "posture/KemboState.h"
+
+namespace talo {
+
+struct AppSettings {
+  std::string PropFilePath;
+  std::string DataFolder;
+  int WinState = 2;  // 0 normal, 1 minimised, 2 maximised
+  double WinTop = 0, WinLeft = 0, WinHeight = 0, WinWidth = 0;
+};
+
+struct FilePropertyData {
+  std::string SystemName;
+  std::string FileType;
+  std::string UserName;
+  std::array<std::string, 4> FileComment;
+};
+
+struct App {
+  // The program folder, with a trailing "/" (empty stays empty).
+  std::string ProgramDir;
+
+  AppSettings Settings;
+  FilePropertyData FileProperty;
+  std::vector<ItemDef> ItemTable = std::vector<ItemDef>(kItemStorage);
+  CellStore Grid;  // vsfMain: the records, heading row 0 and number column 0
+
+  int NEntRec = 0;
+  int NEntItem = 0;
+  int CurRec = 1;
+  int CurItem = 1;
+  int NMaxRec = 9999;
+  int NMaxItem = 512;
+  int NMaxCode = 50;
+  int NMinRow = 50;
+  int NHiddenItem = 0;
+
+  bool FileOpened = false;
+  bool Modified = false;
+  int Cancelled = 0;
+  bool LoadOk = false;
+  bool ResultWinShown = false;
+  bool StatusWinShown = false;
+  bool TabletShown = false;
+
+  std::string DataFilePath;
+  std::string DataFileKind = "crd";
+  std::string CsvFilePath;
+  std::string CsvFolder;
+
+  bool ImeOpen = false;
+  int UseTimerTime = 1;
+  int UseVoiceAlarm = 1;
+
+  // Search and replace.
+  bool IgnoreCase = false;
+  std::string SearchText;
+  std::string ReplaceText;
+
+  // Record copy buffer (internal, not the system clipboard).
+  int NCopyRec = 0;
+  int NCopyItem = 0;
+  std::vector<std::vector<std::string>> CopyBuf;
+
+  MenuState Menus;
+  int AbortRequested = 0;
+  std::string StatusLog;  // text of the status window
+  ReportView Report;      // document of the result window
+
+  KemboState Kembo;
+  SolkState Solk;
+
+  bool IsKembo() const { return FileProperty.SystemName == "KEMBO"; }
+  bool IsSolk() const { return FileProperty.SystemName == "SOLK"; }
+  // Program folder & name.
+  std::string ProgramFile(const std::string& name) const { return ProgramDir + name; }
+};
+
+// The program folder of an executable path: its folder with "/" appended
+// unless already there; an empty path stays empty.
+std::string ProgramFolderOf(const std::string& executablePath);
+
+}  // namespace talo

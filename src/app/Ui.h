@@ -1,0 +1,64 @@
+#pragma once
+// What the rules of the program ask of the windows: messages, questions,
+// file dialogs, progress display and window requests. The Qt layer
+// implements it; tests use a scripted fake that records every call.
+// New operations get a default body here so that no implementation breaks.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talo {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+enum class Icon { None, Information, Warning, Critical, Question };
+
+struct FileDialog {
+  std::string title;
+  std::string filter;      // "TALOファイル (*.crd)"
+  std::string initialDir;
+  std::string fileName;    // preset name
+};
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // Modal question; returns the button the user chose.
+  virtual Answer Ask(std::string_view text, std::string_view title, Buttons buttons,
+                     Answer preselected, Icon icon) = 0;
+  // Modal message with an OK button.
+  virtual void Message(std::string_view text, std::string_view title, Icon icon) = 0;
+  // File dialogs; nullopt when cancelled.
+  virtual std::optional<std::string> ChooseOpenFile(const FileDialog& dialog) = 0;
+  virtual std::optional<std::string> ChooseSaveFile(const FileDialog& dialog) = 0;
+
+  // Lets pending window events run (an abort click arrives here).
+  virtual void ProcessEvents() {}
+
+  // Main window.
+  virtual void SetMainCaption(std::string_view /*caption*/) {}
+  virtual void MenusChanged() {}          // the menu state table changed
+  virtual void EndProgramNow() {}         // end the program at once
+  // Screen size in twips, for the settings placement checks.
+  virtual int ScreenWidthTwips() { return 1920 * 15; }
+  virtual int ScreenHeightTwips() { return 1080 * 15; }
+
+  // Progress display.
+  virtual bool StatusBarShown() { return true; }
+  virtual void SetAbortButtonEnabled(bool /*enabled*/) {}
+  virtual void SetStatusPanelText(std::string_view /*text*/) {}
+  virtual int StatusPanelWidthTwips() { return 3000; }
+  virtual double StatusBarFontPoints() { return 9.0; }
+  virtual void ShowProgressWindow(std::string_view /*title*/) {}
+  virtual void SetProgressBar(int /*percent*/) {}
+  virtual void CloseProgressWindow() {}
+
+  // Output windows.
+  virtual void ShowStatusWindow() {}
+  virtual void StatusLogChanged() {}
+  virtual void ShowResultWindow() {}
+  virtual void CloseOutputWindows() {}
+};
+
+}  // namespace talo

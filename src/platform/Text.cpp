@@ -1,0 +1,272 @@
+#include "platform/Text.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace talo {
+namespace {
+
+struct ConverterDeleter {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterDeleter>;
+
+Converter OpenCp932() {
+  UErrorCode status = U_ZERO_ERROR;
+  Converter conv(ucnv_open("windows-31j", &status));
+  if (U_FAILURE(status)) return nullptr;
+  ucnv_setToUCallBack(conv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  return conv;
+}
+
+bool IsAscii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> DecodeCp932(std::string_view bytes, std::string* error) {
+  if (IsAscii(bytes)) return std::string(bytes);
+  Converter conv = OpenCp932();
+  if (!conv) {
+    if (error) *error = "CP932変換を開けません";
+    return std::nullopt;
+  }
+  std::u16string u16(bytes.size() + 1, u'\0');
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t n = ucnv_toUChars(conv.get(), reinterpret_cast<UChar*>(u16.data()),
+                            static_cast<int32_t>(u16.size()), bytes.data(),
+                            static_cast<int32_t>(bytes.size()), &status);
+  if (U_FAILURE(status)) {
+    if (error) {
+      // Find the first offending byte by decoding prefixes line by line.
+      std::size_t offset = 0;
+      UErrorCode s2 = U_ZERO_ERROR;
+      Converter c2 = OpenCp932();
+      const char* src = bytes.data();
+      const char* end = bytes.data() + bytes.size();
+      std::u16string buf(bytes.size() + 1, u'\0');
+      UChar* target = reinterpret_cast<UChar*>(buf.data());
+      ucnv_toUnicode(c2.get(), &target, target + buf.size(), &src, end, nullptr, true, &s2);
+      offset = static_cast<std::size_t>(src - bytes.data());
+      *error = "シフトJIS(CP932)として読めないバイトがあります (位置 " +
+               std::to_string(offset > 0 ? offset - 1 : 0) + ")";
+    }
+    return std::nullopt;
+  }
+  u16.resize(static_cast<std::size_t>(n));
+  std::string out;
+  icu::UnicodeString(false, reinterpret_cast<const UChar*>(u16.data()), n).toUTF8String(out);
+  return out;
+}
+
+std::optional<std::string> EncodeCp932(std::string_view utf8, std::string* badChar) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  Converter conv = OpenCp932();
+  if (!conv) return std::nullopt;
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+  std::string out(static_cast<std::size_t>(u.length()) * 2 + 4, '\0');
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t n = ucnv_fromUChars(conv.get(), out.data(), static_cast<int32_t>(out.size()),
+                              u.getBuffer(), u.length(), &status);
+  if (U_FAILURE(status) || u.indexOf(static_cast<UChar>(0xFFFD)) >= 0) {
+    if (badChar) {
+      badChar->clear();
+      // Report the first character that does not convert on its own.
+      for (int32_t i = 0; i < u.length();) {
+        UChar32 c = u.char32At(i);
+        icu::UnicodeString one(c);
+        char tmp[8];
+        UErrorCode s1 = U_ZERO_ERROR;
+        Converter c1 = OpenCp932();
+        ucnv_fromUChars(c1.get(), tmp, sizeof tmp, one.getBuffer(), one.length(), &s1);
+        if (U_FAILURE(s1) || c == 0xFFFD) {
+          one.toUTF8String(*badChar);
+          break;
+        }
+        i += U16_LENGTH(c);
+      }
+    }
+    return std::nullopt;
+  }
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+bool FitsCp932(std::string_view utf8) { return EncodeCp932(utf8).has_value(); }
+
+TextFile ReadCp932File(const std::string& path) {
+  TextFile result;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    result.missing = true;
+    result.error = "ファイルが存在しません: " + path;
+    return result;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    result.error = "ファイルを開けません: " + path;
+    return result;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  std::string bytes = ss.str();
+  std::string err;
+  auto text = DecodeCp932(bytes, &err);
+  if (!text) {
+    result.error = path + ": " + err;
+    return result;
+  }
+  result.ok = true;
+  result.text = std::move(*text);
+  return result;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.emplace_back(text.substr(start, i - start));
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) {
+    out += l;
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string WriteCp932File(const std::string& path, std::string_view text) {
+  std::string normalized;
+  normalized.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      normalized += "\r\n";
+    } else if (c == '\n') {
+      normalized += "\r\n";
+    } else {
+      normalized += c;
+    }
+  }
+  std::string bad;
+  auto bytes = EncodeCp932(normalized, &bad);
+  if (!bytes) return "シフトJIS(CP932)で保存できない文字があります [" + bad + "]";
+  std::string tmp = path + ".part";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return "ファイルを書き込めません: " + path + " (" + std::strerror(errno) + ")";
+  const char* p = bytes->data();
+  std::size_t left = bytes->size();
+  while (left > 0) {
+    ssize_t w = ::write(fd, p, left);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      std::string e = std::strerror(errno);
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return "ファイルを書き込めません: " + path + " (" + e + ")";
+    }
+    p += w;
+    left -= static_cast<std::size_t>(w);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    ::unlink(tmp.c_str());
+    return "ファイルを書き込めません: " + path;
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::string e = std::strerror(errno);
+    ::unlink(tmp.c_str());
+    return "ファイルを書き込めません: " + path + " (" + e + ")";
+  }
+  return {};
+}
+
+std::string_view TrimView(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
+}
+
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
+
+std::string PlainNumber(double value) {
+  if (value == 0) return "0";
+  if (std::isnan(value) || std::isinf(value)) return "0";
+  if (value == std::floor(value) && std::fabs(value) < 1e15) {
+    return std::to_string(static_cast<long long>(value));
+  }
+  char buf[64];
+  for (int prec = 1; prec <= 17; ++prec) {
+    std::snprintf(buf, sizeof buf, "%.*g", prec, value);
+    if (std::strtod(buf, nullptr) == value) break;
+  }
+  return buf;
+}
+
+std::string NumberField(long long value) {
+  std::string s = std::to_string(value);
+  return value < 0 ? s + " " : " " + s + " ";
+}
+
+std::string NumberField(double value) {
+  std::string s = PlainNumber(value);
+  return value < 0 ? s + " " : " " + s + " ";
+}
+
+std::optional<long long> ParseInteger(std::string_view s) {
+  s = TrimView(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  long long v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<double> ParseDouble(std::string_view s) {
+  s = TrimView(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::size_t CodePointCount(std::string_view utf8) {
+  std::size_t n = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+}  // namespace talo

@@ -1,0 +1,64 @@
+#pragma once
+// Text at the file boundary: files are CP932 (windows-31j) with CR LF line
+// ends, the program works in UTF-8.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talo {
+
+// Decodes CP932 bytes. A byte sequence that is not CP932 gives nullopt and,
+// when `error` is given, a message naming the byte offset.
+std::optional<std::string> DecodeCp932(std::string_view bytes, std::string* error = nullptr);
+
+// Encodes UTF-8 text as CP932. A character CP932 cannot hold gives nullopt
+// and, when `badChar` is given, that character (UTF-8).
+std::optional<std::string> EncodeCp932(std::string_view utf8, std::string* badChar = nullptr);
+
+// True when every character of the text can be written in CP932.
+bool FitsCp932(std::string_view utf8);
+
+// Result of reading a whole text file.
+struct TextFile {
+  bool ok = false;
+  bool missing = false;  // the file does not exist
+  std::string error;     // why it could not be read (empty when ok)
+  std::string text;      // UTF-8, line ends as in the file
+};
+TextFile ReadCp932File(const std::string& path);
+
+// Splits text into lines at CR LF (a lone LF or CR also ends a line). A final
+// line end does not make an extra empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Writes text (UTF-8, "\n" or "\r\n" line ends) as CP932 with CR LF, through
+// a temporary file that is flushed and renamed into place, so that a failed
+// write never leaves half a file. Returns an error text, empty on success.
+std::string WriteCp932File(const std::string& path, std::string_view text);
+
+// Joins lines with CR LF after each line.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+// Removes blanks (U+0020) at both ends, as the files' readers do.
+std::string Trim(std::string_view s);
+std::string_view TrimView(std::string_view s);
+
+// A number as the files write it: one leading blank (a minus in its place
+// when negative) and one trailing blank: 120 -> " 120 ", -3 -> "-3 ".
+std::string NumberField(long long value);
+std::string NumberField(double value);
+
+// Shortest decimal text of a double ("120", "1.5", "-0.25").
+std::string PlainNumber(double value);
+
+// Parses a whole number after trimming; nullopt for anything else.
+std::optional<long long> ParseInteger(std::string_view s);
+// Parses a decimal number (exponents allowed) after trimming.
+std::optional<double> ParseDouble(std::string_view s);
+
+// Number of code points of UTF-8 text.
+std::size_t CodePointCount(std::string_view utf8);
+
+}  // namespace talo

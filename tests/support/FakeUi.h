@@ -1,0 +1,47 @@
+#pragma once
+// A scripted Ui for tests: records every message, question and dialog as a
+// line of text and answers from queues that the test fills.
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Ui.h"
+
+namespace talo {
+
+class FakeUi : public Ui {
+ public:
+  // What was shown, one entry per call, e.g.
+  // "Message[Warning] TALO/KEMBO/SOLKシステムエラー: ファイル..." or
+  // "Ask[YesNoCancel,No,Question] 保存確認: ...".
+  std::vector<std::string> log;
+  std::deque<Answer> answers;                       // for Ask; default Cancel
+  std::deque<std::optional<std::string>> openFiles;  // for ChooseOpenFile
+  std::deque<std::optional<std::string>> saveFiles;  // for ChooseSaveFile
+  std::vector<FileDialog> dialogs;                   // every dialog shown
+  std::string caption;
+  bool endedProgram = false;
+  int processEventsCalls = 0;
+  // Called from ProcessEvents (e.g. to simulate an abort click).
+  std::function<void()> onProcessEvents;
+
+  Answer Ask(std::string_view text, std::string_view title, Buttons buttons, Answer preselected,
+             Icon icon) override;
+  void Message(std::string_view text, std::string_view title, Icon icon) override;
+  std::optional<std::string> ChooseOpenFile(const FileDialog& dialog) override;
+  std::optional<std::string> ChooseSaveFile(const FileDialog& dialog) override;
+  void ProcessEvents() override;
+  void SetMainCaption(std::string_view c) override { caption = std::string(c); }
+  void EndProgramNow() override { endedProgram = true; }
+
+  // Messages only (without questions), for short assertions.
+  std::vector<std::string> Messages() const;
+
+  static std::string Name(Icon icon);
+  static std::string Name(Buttons buttons);
+  static std::string Name(Answer answer);
+};
+
+}  // namespace talo
