@@ -1,0 +1,201 @@
+#include "data/PropertyFile.h"
+
+#include <filesystem>
+
+#include "app/Menus.h"
+#include "fitness/CommentList.h"
+#include "platform/FieldReader.h"
+#include "platform/Text.h"
+#include "posture/AcTable.h"
+
+namespace talo {
+namespace {
+
+constexpr int kMaxTemplateItems = 512;
+constexpr int kMaxTemplateCodes = 50;
+constexpr int kMaxWidthTwips = 32767;
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// Where the field part starts: after the seventh line end.
+std::size_t AfterLine7(std::string_view text, int& linesFound) {
+  std::size_t pos = 0;
+  linesFound = 0;
+  while (linesFound < 7 && pos < text.size()) {
+    std::size_t e = text.find_first_of("\r\n", pos);
+    if (e == std::string_view::npos) {
+      pos = text.size();
+      ++linesFound;
+      break;
+    }
+    if (text[e] == '\r' && e + 1 < text.size() && text[e + 1] == '\n') ++e;
+    pos = e + 1;
+    ++linesFound;
+  }
+  return pos;
+}
+
+struct Parsed {
+  FilePropertyData props;
+  std::vector<ItemDef> items;  // items 1..N at [0..N-1]
+};
+
+// Reads the template; returns an empty text on success or why it is damaged.
+// `tooMany` receives the item count when it exceeds the limit.
+std::string Parse(std::string_view text, Parsed& out, long long& tooMany) {
+  int lines = 0;
+  std::size_t fieldsStart = AfterLine7(text, lines);
+  if (lines < 7) return "7行目までの見出し行が足りません";
+  std::vector<std::string> head = SplitLines(text.substr(0, fieldsStart));
+  head.resize(7);
+  out.props.SystemName = Trim(head[0]);
+  if (out.props.SystemName.empty()) out.props.SystemName = "TALO";
+  std::string type = Trim(head[1]);
+  for (char& c : type)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  out.props.FileType = (type == "KEMBO" || type == "NORMAL" || type == "SOLK") ? type : "NORMAL";
+  out.props.UserName = Trim(head[2]);
+  for (int k = 0; k < 4; ++k) out.props.FileComment[static_cast<std::size_t>(k)] = Trim(head[static_cast<std::size_t>(3 + k)]);
+
+  FieldReader r(text.substr(fieldsStart));
+  auto where = [&](const std::string& what) { return std::to_string(r.Line() + 7) + "行目: " + what; };
+  auto count = r.NextInteger();
+  if (!count) return where("項目数が数値ではありません");
+  if (*count > kMaxTemplateItems) {
+    tooMany = *count;
+    return {};
+  }
+  if (*count < 0) return where("項目数が負です");
+  out.items.resize(static_cast<std::size_t>(*count));
+  for (long long i = 0; i < *count; ++i) {
+    ItemDef& d = out.items[static_cast<std::size_t>(i)];
+    std::string label = "第" + std::to_string(i + 1) + "項目の";
+    if (!r.Next()) return where(label + "定義が足りません");
+    auto name = r.Next(), comment = r.Next();
+    auto typeNo = r.NextInteger();
+    auto missing = r.Next(), notAppl = r.Next();
+    auto width = r.NextInteger();
+    auto nCode = r.NextInteger();
+    if (!name || !comment || !missing || !notAppl) return where(label + "定義が足りません");
+    if (!typeNo || *typeNo < 1 || *typeNo > 8) return where(label + "型が不正です");
+    if (!width || *width < 0 || *width > kMaxWidthTwips) return where(label + "幅が不正です");
+    if (!nCode || *nCode < 0) return where(label + "コード数が不正です");
+    if (*nCode > kMaxTemplateCodes) return where(label + "コード数が50を越えています");
+    d.Name = Trim(*name);
+    d.Comment = Trim(*comment);
+    d.Type = static_cast<int>(*typeNo);
+    d.Missing = Trim(*missing);
+    d.NotAppl = Trim(*notAppl);
+    d.Width = static_cast<int>(*width);
+    d.NCode = static_cast<int>(*nCode);
+    d.Codes.assign(static_cast<std::size_t>(d.NCode), CodeEntry{});
+    for (int k = 1; k <= d.NCode; ++k) {
+      if (d.Type == ItemType::SaFree) {
+        auto v = r.Next();
+        if (!v) return where(label + "コードが足りません");
+        d.Code(k).CodeValue = Trim(*v);
+      }
+      auto l = r.Next();
+      if (!l) return where(label + "コードが足りません");
+      d.Code(k).CodeLabel = Trim(*l);
+    }
+    if (IsRangeType(d.Type)) {
+      d.NCode = 3;
+      d.Codes.resize(3);
+      for (auto& c : d.Codes) c.CodeValue.clear();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+void LoadPropertyFile(App& app, Ui& ui) {
+  // 1. Limits and cleared properties.
+  app.NMaxRec = 9999;
+  app.NMaxItem = 512;
+  app.NMaxCode = 50;
+  app.NMinRow = 50;
+  for (auto& item : app.ItemTable) item.Hidden = false;
+  app.FileProperty = FilePropertyData{};
+
+  // 2. The named file, else the fallbacks.
+  if (!FileExists(app.Settings.PropFilePath)) {
+    bool found = false;
+    for (const char* name : {"normal.ifp", "kembo.ifp", "solk.ifp"}) {
+      if (FileExists(app.ProgramFile(name))) {
+        app.Settings.PropFilePath = app.ProgramFile(name);
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      ui.Message("ファイルプロパティファイルが存在しません", kSystemErrorTitle, Icon::Warning);
+      return;
+    }
+  }
+
+  // 3.-5. Read the whole template before changing anything.
+  const std::string& path = app.Settings.PropFilePath;
+  TextFile file = ReadCp932File(path);
+  Parsed parsed;
+  long long tooMany = -1;
+  std::string damage = file.ok ? Parse(file.text, parsed, tooMany) : file.error;
+  if (tooMany >= 0) {
+    ui.Message("ファイルプロパティファイルの項目数が" + std::to_string(tooMany) + "と" +
+                   std::to_string(kMaxTemplateItems) + "を越えています",
+               kSystemErrorTitle, Icon::Warning);
+    ui.EndProgramNow();
+    return;
+  }
+  if (!damage.empty()) {
+    ui.Message("ファイルプロパティファイルが読み込めません\n" + path + "\n" + damage, kSystemErrorTitle,
+               Icon::Warning);
+    return;
+  }
+
+  const int n = static_cast<int>(parsed.items.size());
+  // Items beyond the template's exist with blank definitions.
+  for (int i = 1; i < kItemStorage; ++i)
+    app.ItemTable[static_cast<std::size_t>(i)] =
+        i <= n ? std::move(parsed.items[static_cast<std::size_t>(i) - 1]) : ItemDef{};
+  // 6. Item 0, the record-number column.
+  app.ItemTable[0] = RecordNumberItem();
+
+  // 9. Counts and buffers.
+  app.NEntItem = n;
+  app.NEntRec = 0;
+  app.CurRec = 1;
+  app.NCopyRec = 0;
+  app.NCopyItem = 0;
+  app.CopyBuf.clear();
+  app.SearchText.clear();
+  app.ReplaceText.clear();
+  app.FileProperty = parsed.props;
+
+  // 10. Limits of the system.
+  if (app.FileProperty.SystemName == "KEMBO") {
+    app.NMaxItem = 8;
+    app.NMaxCode = 20;
+  } else if (app.FileProperty.SystemName == "SOLK") {
+    app.NMaxItem = 48;
+    app.NMaxCode = 50;
+  } else {
+    app.NMaxItem = 512;
+    app.NMaxCode = 50;
+  }
+
+  // 11. The system's own tables.
+  if (app.FileProperty.SystemName == "KEMBO") LoadAcTable(app, ui);
+  else if (app.FileProperty.SystemName == "SOLK") LoadCommentList(app, ui);
+  if (app.FileProperty.SystemName.empty()) return;
+
+  // 12.-13. Caption and menus.
+  ui.SetMainCaption(MainCaption(app));
+  SetMenusNoFile(app, ui);
+}
+
+}  // namespace talo
