@@ -1,0 +1,18 @@
+#pragma once
+// The value check and canonical form of one value of one item.
+#include <string>
+#include <string_view>
+
+#include "app/App.h"
+
+namespace talo {
+
+// Checks `value` for item `item` (1-based). Returns an empty text when the
+// value is accepted, otherwise the error text ("範囲外データ [250]" ...).
+// `value` comes back in its canonical form (as far as it got on error).
+std::string ValidateValue(const App& app, std::string& value, int item);
+
+// Sum of two canonical times ("00:59:30" + "00:01:00" = "01:00:30").
+std::string AddTimes(std::string_view a, std::string_view b);
+
+}  // namespace talo
