@@ -1,17 +1,382 @@
 #include "editor/Validate.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "data/TimeText.h"
+#include "platform/Halfwidth.h"
+#include "platform/Text.h"
+
 namespace talo {
+namespace {
+
+constexpr std::string_view kBadChar = "不適切文字 [";
+constexpr std::string_view kBadNumber = "連続数書式エラー [";
+constexpr std::string_view kBadMaNumeric = "MA数値書式エラー [";
+constexpr std::string_view kBadMaMark = "MA書式エラー [";
+constexpr std::string_view kBadDate = "日付書式エラー [";
+constexpr std::string_view kBadTime = "時刻書式エラー [";
+constexpr std::string_view kOutOfRange = "範囲外データ [";
+constexpr std::string_view kUnknownCode = "指定外コード [";
+
+std::string Reject(std::string_view prefix, std::string_view value) {
+  std::string e;
+  e.reserve(prefix.size() + value.size() + 1);
+  e += prefix;
+  e += value;
+  e += ']';
+  return e;
+}
+
+// Missing, not applicable or empty: accepted as it stands.
+bool IsMissingOrEmpty(const ItemDef& d, const std::string& v) {
+  if (v.empty() || v == d.Missing) return true;
+  return d.NotAppl != d.Missing && v == d.NotAppl;
+}
+
+// Next code point of UTF-8 text (invalid bytes come back one by one).
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+  if (i + static_cast<std::size_t>(len) > s.size()) len = 1;
+  char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+  i += static_cast<std::size_t>(len);
+  return cp;
+}
+
+constexpr char32_t kHalfComma = U'\uFF64';   // ､
+constexpr char32_t kHalfStop = U'\uFF61';    // ｡
+constexpr char32_t kHalfLong = U'\uFF70';    // ｰ
+
+char32_t MapChar(int type, char32_t c) {
+  switch (type) {
+    case ItemType::Continuous:
+      if (c == ',' || c == kHalfComma || c == kHalfStop) return '.';
+      if (c == kHalfLong) return '-';
+      if (c == 'D') return 'E';
+      return c;
+    case ItemType::MaNumeric:
+      if (c == kHalfComma || c == kHalfStop || c == '.' || c == '/') return ',';
+      if (c == kHalfLong) return '-';
+      return c;
+    case ItemType::Date:
+      if (c == kHalfLong || c == '-' || c == '.' || c == ',' || c == ':' || c == kHalfComma ||
+          c == kHalfStop)
+        return '/';
+      return c;
+    case ItemType::Time:
+      if (c == kHalfLong || c == '.' || c == ',' || c == '/' || c == kHalfComma || c == kHalfStop)
+        return ':';
+      return c;
+    default:
+      return c;
+  }
+}
+
+bool Accepted(int type, char32_t c) {
+  bool digit = c >= '0' && c <= '9';
+  switch (type) {
+    case ItemType::Continuous: return digit || c == '+' || c == '-' || c == 'E' || c == '.';
+    case ItemType::SaFixed: return digit;
+    case ItemType::MaNumeric: return digit || c == '-' || c == ',';
+    case ItemType::MaMark: return c == '1' || c == '2';
+    case ItemType::Date: return digit || c == '/';
+    case ItemType::Time: return digit || c == '-' || c == ':';
+    default: return true;
+  }
+}
+
+// Converts, drops blanks, maps and tests each character. On success `value`
+// holds the mapped ASCII characters; on failure the converted value.
+bool FilterCharacters(int type, std::string& value) {
+  std::string converted = ToHalfwidthUpper(value);
+  std::string out;
+  out.reserve(converted.size());
+  for (std::size_t i = 0; i < converted.size();) {
+    char32_t c = NextCodePoint(converted, i);
+    if (c == ' ') continue;
+    c = MapChar(type, c);
+    if (!Accepted(type, c)) {
+      value = std::move(converted);
+      return false;
+    }
+    out += static_cast<char>(c);
+  }
+  value = std::move(out);
+  return true;
+}
+
+bool HasDigit(std::string_view s) {
+  for (char c : s)
+    if (c >= '0' && c <= '9') return true;
+  return false;
+}
+
+// A sign may stand only first.
+bool SignOnlyFirst(std::string_view s) {
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (s[i] == '+' || s[i] == '-') return false;
+  return true;
+}
+
+std::optional<double> ParsePlain(std::string_view s) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (p != s.data() + s.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) {
+    // Too small to hold is zero; too large is no number.
+    if (std::isinf(v) || std::fabs(v) > 1) return std::nullopt;
+    return 0.0;
+  }
+  if (ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::string GeneralNumber(double v) {
+  if (v == 0) return "0";
+  char buf[40];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+  if (ec != std::errc()) return "0";
+  std::string s(buf, p);
+  for (char& c : s)
+    if (c == 'e') c = 'E';
+  return s;
+}
+
+namespace {
+
+// Canonical form of a continuous value, or nullopt for a format error.
+std::optional<std::string> CanonicalNumber(std::string_view v) {
+  std::string_view mantissa = v, exponent;
+  bool hasExponent = false;
+  if (std::size_t e = v.find('E'); e != std::string_view::npos) {
+    if (e == 0 || e + 1 == v.size()) return std::nullopt;
+    mantissa = v.substr(0, e);
+    exponent = v.substr(e + 1);
+    hasExponent = true;
+  }
+  if (!SignOnlyFirst(mantissa) || mantissa.find('.') != mantissa.rfind('.') || !HasDigit(mantissa))
+    return std::nullopt;
+  if (hasExponent && (!SignOnlyFirst(exponent) || exponent.find_first_of("E.") != std::string_view::npos ||
+                      !HasDigit(exponent)))
+    return std::nullopt;
+  auto m = ParsePlain(mantissa);
+  if (!m) return std::nullopt;
+  double value = *m;
+  if (hasExponent) {
+    auto ex = ParsePlain(exponent);
+    if (!ex) return std::nullopt;
+    // A positive exponent must leave a value a double can hold.
+    if (exponent.front() != '-' && *m != 0 && std::log10(std::fabs(*m)) + std::fabs(*ex) > 308)
+      return std::nullopt;
+    std::string whole(mantissa.front() == '+' ? mantissa.substr(1) : mantissa);
+    whole += 'e';
+    whole += exponent.front() == '+' ? exponent.substr(1) : exponent;
+    auto w = ParsePlain(whole);
+    if (!w) return std::nullopt;
+    value = *w;
+  }
+  return GeneralNumber(value);
+}
+
+// Digits as a number, nullopt when empty or too long to be meaningful here.
+std::optional<long> SmallNumber(std::string_view s) {
+  if (s.empty()) return std::nullopt;
+  while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);
+  if (s.size() > 9) return std::nullopt;
+  long v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+std::string StripLeadingZeros(std::string_view s) {
+  while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);
+  return std::string(s);
+}
+
+// Canonical list of a multiple-answer numeric value ("7,2-4,1" -> "1-4,7").
+std::optional<std::string> CanonicalMaList(std::string_view v, int nCode) {
+  std::vector<bool> marked(static_cast<std::size_t>(std::max(nCode, 0)) + 1, false);
+  auto inRange = [&](std::optional<long> n) { return n && *n >= 1 && *n <= nCode; };
+  std::size_t start = 0;
+  while (true) {
+    std::size_t comma = v.find(',', start);
+    std::string_view element = v.substr(start, comma == std::string_view::npos ? v.npos : comma - start);
+    if (element.empty()) return std::nullopt;
+    std::size_t dash = element.find('-');
+    if (dash == std::string_view::npos) {
+      auto n = SmallNumber(element);
+      if (!inRange(n) || marked[static_cast<std::size_t>(*n)]) return std::nullopt;
+      marked[static_cast<std::size_t>(*n)] = true;
+    } else {
+      std::string_view a = element.substr(0, dash), b = element.substr(dash + 1);
+      if (b.find('-') != std::string_view::npos) return std::nullopt;
+      std::optional<long> from = a.empty() ? std::optional<long>(1) : SmallNumber(a);
+      std::optional<long> to = b.empty() ? std::optional<long>(nCode) : SmallNumber(b);
+      if (!inRange(from) || !inRange(to)) return std::nullopt;
+      if (*to < *from) std::swap(from, to);
+      for (long k = *from; k <= *to; ++k) {
+        if (marked[static_cast<std::size_t>(k)]) return std::nullopt;
+        marked[static_cast<std::size_t>(k)] = true;
+      }
+    }
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  std::string out;
+  for (int k = 1; k <= nCode;) {
+    if (!marked[static_cast<std::size_t>(k)]) {
+      ++k;
+      continue;
+    }
+    int last = k;
+    while (last + 1 <= nCode && marked[static_cast<std::size_t>(last) + 1]) ++last;
+    if (!out.empty()) out += ',';
+    out += std::to_string(k);
+    if (last > k) out += '-' + std::to_string(last);
+    k = last + 1;
+  }
+  return out;
+}
+
+std::string Pad2(long v) {
+  std::string s = std::to_string(v);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+// Year mod 400 of a digit string of any length.
+int YearMod400(std::string_view digits) {
+  int r = 0;
+  for (char c : digits) r = (r * 10 + (c - '0')) % 400;
+  return r;
+}
+
+std::optional<std::string> CanonicalDate(std::string_view v) {
+  std::string_view year, month, day;
+  if (std::size_t s1 = v.find('/'); s1 != std::string_view::npos) {
+    if (s1 == 0 || s1 + 1 == v.size()) return std::nullopt;
+    std::string_view rest = v.substr(s1 + 1);
+    std::size_t s2 = rest.find('/');
+    if (s2 == std::string_view::npos || s2 == 0 || s2 + 1 == rest.size()) return std::nullopt;
+    std::string_view last = rest.substr(s2 + 1);
+    if (last.find('/') != std::string_view::npos) return std::nullopt;
+    year = v.substr(0, s1);
+    month = rest.substr(0, s2);
+    day = last;
+  } else if (v.size() == 8) {
+    year = v.substr(0, 4), month = v.substr(4, 2), day = v.substr(6, 2);
+  } else if (v.size() == 6) {
+    year = v.substr(0, 2), month = v.substr(2, 2), day = v.substr(4, 2);
+  } else {
+    return std::nullopt;
+  }
+  auto m = SmallNumber(month), d = SmallNumber(day);
+  if (!m || !d || *m > 12 || *d > 31) return std::nullopt;
+  std::string y = StripLeadingZeros(year);
+  if (v.size() == 6 && v.find('/') == std::string_view::npos) y = "20" + std::string(year);
+  int mod = YearMod400(y);
+  bool leap = (mod % 4 == 0 && mod % 100 != 0) || mod == 0;
+  if ((*m == 4 || *m == 6 || *m == 9 || *m == 11) && *d > 30) return std::nullopt;
+  if (*m == 2 && *d > (leap ? 29 : 28)) return std::nullopt;
+  if (y.size() < 4) y.insert(0, 4 - y.size(), '0');
+  y = y.substr(y.size() - 4);
+  return y + "/" + Pad2(*m) + "/" + Pad2(*d);
+}
+
+// Range check of the range types; the maximum is exclusive.
+bool OutOfRange(const ItemDef& d, const std::string& value) {
+  const std::string minText = Trim(d.MinValue()), maxText = Trim(d.MaxValue());
+  if (minText.empty() && maxText.empty()) return false;
+  if (d.Type == ItemType::Continuous) {
+    auto v = ParseDouble(value);
+    if (!v) return false;
+    if (auto lo = ParseDouble(minText); lo && *v < *lo) return true;
+    if (auto hi = ParseDouble(maxText); hi && *v >= *hi) return true;
+    return false;
+  }
+  if (!minText.empty() && value < minText) return true;
+  if (!maxText.empty() && value >= maxText) return true;
+  return false;
+}
+
+}  // namespace
 
 std::string ValidateValue(const App& app, std::string& value, int item) {
-  (void)app;
-  (void)value;
-  (void)item;
+  if (item < 1 || item >= static_cast<int>(app.ItemTable.size())) return {};
+  const ItemDef& d = app.ItemTable[static_cast<std::size_t>(item)];
+  if (!value.empty() && (value.front() == ' ' || value.back() == ' ')) value = Trim(value);
+  if (IsMissingOrEmpty(d, value)) return {};
+
+  const int type = d.Type;
+  if (type != ItemType::Text && type != ItemType::SaFree) {
+    if (!FilterCharacters(type, value)) return Reject(kBadChar, value);
+    if (IsMissingOrEmpty(d, value)) return {};
+  }
+
+  switch (type) {
+    case ItemType::Continuous: {
+      auto c = CanonicalNumber(value);
+      if (!c) return Reject(kBadNumber, value);
+      value = std::move(*c);
+      break;
+    }
+    case ItemType::SaFixed:
+      value = StripLeadingZeros(value);
+      break;
+    case ItemType::MaNumeric: {
+      auto c = CanonicalMaList(value, d.NCode);
+      if (!c) return Reject(kBadMaNumeric, value);
+      value = std::move(*c);
+      break;
+    }
+    case ItemType::MaMark:
+      if (static_cast<int>(value.size()) != d.NCode) return Reject(kBadMaMark, value);
+      break;
+    case ItemType::Date: {
+      auto c = CanonicalDate(value);
+      if (!c) return Reject(kBadDate, value);
+      value = std::move(*c);
+      break;
+    }
+    case ItemType::Time: {
+      auto c = CanonicalTime(value);
+      if (!c) return Reject(kBadTime, value);
+      value = std::move(*c);
+      break;
+    }
+    default:
+      break;
+  }
+  if (IsMissingOrEmpty(d, value)) return {};
+
+  if (IsRangeType(type)) {
+    if (OutOfRange(d, value)) return Reject(kOutOfRange, value);
+  } else if (type == ItemType::SaFixed && d.NCode > 0) {
+    auto n = SmallNumber(value);
+    if (!n || *n < 1 || *n > d.NCode) return Reject(kUnknownCode, value);
+  } else if (type == ItemType::SaFree && d.NCode > 0) {
+    const std::string v = Trim(value);
+    bool found = false;
+    for (int k = 1; k <= d.NCode && !found; ++k) found = Trim(d.Code(k).CodeValue) == v;
+    if (!found) return Reject(kUnknownCode, value);
+  }
   return {};
 }
 
 std::string AddTimes(std::string_view a, std::string_view b) {
-  (void)b;
-  return std::string(a);
+  long total = SignedSeconds(a) + SignedSeconds(b);
+  return TimeFromSeconds(total);
 }
 
 }  // namespace talo

@@ -12,6 +12,10 @@ namespace talo {
 // `value` comes back in its canonical form (as far as it got on error).
 std::string ValidateValue(const App& app, std::string& value, int item);
 
+// General number format of a continuous value: at most 15 significant
+// digits, exponent form "1E+20" / "1E-05" for large and small magnitudes.
+std::string GeneralNumber(double value);
+
 // Sum of two canonical times ("00:59:30" + "00:01:00" = "01:00:30").
 std::string AddTimes(std::string_view a, std::string_view b);
 
