@@ -5,8 +5,19 @@
 
 namespace talo {
 
+namespace {
+
+// A fraction of 0/0 (an empty loop) shows an empty bar.
+float ClampFraction(float fraction) {
+  if (std::isnan(fraction)) return 0.0f;
+  return std::clamp(fraction, 0.0f, 1.0f);
+}
+
+}  // namespace
+
 std::string ProgressFillText(int panelWidthTwips, double fontPoints, float fraction) {
-  fraction = std::clamp(fraction, 0.0f, 1.0f);
+  fraction = ClampFraction(fraction);
+  if (fontPoints <= 0) return {};
   int n = static_cast<int>(std::floor(panelWidthTwips / (20.0 * fontPoints) + 0.5));
   int k = static_cast<int>(std::floor(n * static_cast<double>(fraction) + 0.5));
   std::string s;
@@ -23,11 +34,17 @@ void BeginProgress(App& app, Ui& ui, std::string_view title) {
 
 void SetProgress(App& app, Ui& ui, float fraction) {
   (void)app;
-  fraction = std::clamp(fraction, 0.0f, 1.0f);
+  fraction = ClampFraction(fraction);
   if (ui.StatusBarShown())
     ui.SetStatusPanelText(ProgressFillText(ui.StatusPanelWidthTwips(), ui.StatusBarFontPoints(), fraction));
   else
     ui.SetProgressBar(static_cast<int>(fraction * 100));
+}
+
+bool ProgressCheckpoint(App& app, Ui& ui, float fraction) {
+  SetProgress(app, ui, fraction);
+  ui.ProcessEvents();
+  return app.AbortRequested == 1;
 }
 
 void EndProgress(App& app, Ui& ui) {

@@ -1,0 +1,26 @@
+#include "app/OutputWindows.h"
+
+namespace talo {
+
+void ShowResultWindow(App& app, Ui& ui) {
+  app.ResultWinShown = true;
+  ui.ShowResultWindow();
+}
+
+void ResultWindowClosed(App& app) {
+  app.ResultWinShown = false;
+  app.Report = ReportView{};
+}
+
+void StatusWindowClosed(App& app) {
+  app.StatusWinShown = false;
+  app.StatusLog.clear();
+}
+
+void CloseOutputWindows(App& app, Ui& ui) {
+  ui.CloseOutputWindows();
+  ResultWindowClosed(app);
+  StatusWindowClosed(app);
+}
+
+}  // namespace talo
