@@ -6,7 +6,6 @@
 namespace talo {
 
 PosturePicture::PosturePicture(QWidget* parent, int sideTwips) : QWidget(parent) {
-  setObjectName("picPosture");
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Window);
   setForegroundRole(QPalette::WindowText);
