@@ -59,6 +59,15 @@ class Ui {
   virtual void StatusLogChanged() {}
   virtual void ShowResultWindow() {}
   virtual void CloseOutputWindows() {}
+
+  // The data grid window. OpenDataWindow shows it (its load reads the data
+  // file); CloseDataWindow asks it to close and returns false when it stayed
+  // open (a question was cancelled).
+  virtual void OpenDataWindow() {}
+  virtual bool CloseDataWindow() { return true; }
+  virtual void FocusDataWindow() {}
+  // The posture tablet, closed before the data file is.
+  virtual void CloseTabletWindow() {}
 };
 
 }  // namespace talo

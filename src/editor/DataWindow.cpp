@@ -1,0 +1,409 @@
+#include "editor/DataWindow.h"
+
+#include <algorithm>
+
+#include "app/Menus.h"
+#include "data/DataFile.h"
+#include "editor/Validate.h"
+#include "posture/Owas.h"
+#include "platform/Text.h"
+
+namespace talo {
+
+namespace {
+
+constexpr int kMinWidth = 4000;
+constexpr int kMinHeight = 2000;
+
+std::string AsciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// Grid rows for n records: at least 50 record rows and one empty row after
+// the last record, plus the heading row.
+int GridRowsFor(const App& app) { return std::max(app.NMinRow, app.NEntRec + 1) + 1; }
+
+}  // namespace
+
+std::string UntitledPath(const App& app) { return app.ProgramDir + "無題.crd"; }
+
+bool IsUntitledPath(const App& app, std::string_view path) {
+  return !path.empty() && AsciiLower(path) == AsciiLower(UntitledPath(app));
+}
+
+std::string DataWindowCaption(int currentRow, int nEntRec) {
+  return std::string(kDataWindowTitle) + "  [" + std::to_string(currentRow) + "/" + std::to_string(nEntRec) +
+         "レコード]";
+}
+
+std::string ItemInfoText(const App& app, int n) {
+  if (n < 0 || n >= static_cast<int>(app.ItemTable.size())) return {};
+  const ItemDef& item = app.ItemTable[static_cast<std::size_t>(n)];
+  auto orBlank = [](const std::string& s) { return s.empty() ? std::string("(空白)") : s; };
+  std::string text = std::to_string(n) + ")" + item.Name + ", 型:" + std::string(TypeInfoName(item.Type));
+  text += ", 欠損:" + orBlank(item.Missing);
+  if (item.NotAppl != item.Missing) text += ", 非該当:" + orBlank(item.NotAppl);
+  if (item.NCode > 0) {
+    switch (item.Type) {
+      case ItemType::Continuous:
+      case ItemType::Date:
+      case ItemType::Time:
+        if (!TrimView(item.MinValue()).empty() || !TrimView(item.MaxValue()).empty())
+          text += ", 範囲:" + item.MinValue() + "～" + item.MaxValue();
+        break;
+      case ItemType::SaFixed:
+      case ItemType::MaNumeric:
+      case ItemType::MaMark:
+      case ItemType::SaFree: {
+        text += item.Type == ItemType::SaFree ? "\r\n, コード:" : "\r\nコード:";
+        for (int j = 1; j <= item.NCode; ++j) {
+          const CodeEntry& code = item.Code(j);
+          text += " ";
+          text += item.Type == ItemType::SaFree ? code.CodeValue : std::to_string(j);
+          text += "." + code.CodeLabel;
+          if (j < item.NCode) text += ",";
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  text += "\r\n" + item.Comment;
+  return text;
+}
+
+DataWindowLayout LayoutDataWindow(const App& app, const DataWindowGeometry& g, std::string_view mode,
+                                  bool fromResize) {
+  DataWindowLayout out;
+  using State = DataWindowGeometry::State;
+  if (g.state == State::Minimized) {
+    out.nothing = true;
+    return out;
+  }
+  if (app.IsKembo() && g.state == State::Maximized) {
+    out.restoreNormal = true;  // the restore lays the window out again
+    return out;
+  }
+  if (fromResize && !g.loaded) {
+    out.nothing = true;
+    return out;
+  }
+  if (g.width < kMinWidth || g.height < kMinHeight) {
+    out.resize = true;
+    out.stopAfterResize = true;
+    out.newWidth = g.width < kMinWidth ? kMinWidth : g.width;
+    out.newHeight = g.width < kMinWidth ? g.height : kMinHeight;
+    return out;
+  }
+  long long all = 0, visible = 0;
+  for (int c = 0; c <= app.NEntItem && c < app.Grid.Cols(); ++c) {
+    int w = app.Grid.ColWidth(c);
+    all += w;
+    if (!app.Grid.ColHidden(c)) visible += w;
+  }
+  const int wVisible = static_cast<int>(std::min<long long>(150 + visible + 250, 1 << 30));
+  const int wAll = static_cast<int>(std::min<long long>(150 + all + 250, 1 << 30));
+  int innerWidth = g.innerWidth;
+  if (app.IsKembo()) {
+    int newWidth = g.width;
+    if (g.width > wVisible)
+      newWidth = std::max(wVisible, kMinWidth);
+    else if (mode == "all")
+      newWidth = wAll;
+    if (newWidth != g.width) {
+      out.resize = true;
+      out.newWidth = newWidth;
+      out.newHeight = g.height;
+      innerWidth += newWidth - g.width;
+    }
+  }
+  out.place = true;
+  out.info = {g.infoLeft, 0, std::max(0, innerWidth - g.infoLeft), g.infoHeight};
+  out.grid = {0, g.infoHeight, std::max(0, innerWidth), std::max(0, g.innerHeight - g.infoHeight)};
+  out.pictureShown = app.IsKembo();
+  if (app.IsKembo()) {
+    out.info.width = std::max(0, out.info.width - static_cast<int>(1.05 * g.pictureWidth));
+    out.picture = {out.info.left + out.info.width + static_cast<int>(0.05 * g.pictureWidth), out.info.top,
+                   g.pictureWidth, g.pictureWidth};
+  }
+  return out;
+}
+
+// ---- loading -------------------------------------------------------------
+
+bool DataWindow::Load() {
+  loaded_ = false;
+  validating_ = false;
+  app_.Cancelled = 0;
+  app_.NCopyRec = 0;
+  ReadDataFile(app_, ui_);
+  if (!app_.LoadOk) {
+    ui_.Message("指定されたファイルは読み込めません", "ファイル読込エラー", Icon::Warning);
+    app_.Modified = false;
+    SetMenusNoFile(app_, ui_);
+    app_.FileOpened = false;
+    view_.StartCloseTimer(50);
+    return false;
+  }
+  ShowLoadedGrid();
+  app_.Modified = false;
+  SetMenusFileOpen(app_, ui_);
+  if (app_.IsKembo()) DrawRowPosture(app_.Grid.Row());
+  const char* icon = app_.IsKembo() ? "kembo.ico" : app_.IsSolk() ? "solk.ico" : "talo.ico";
+  view_.SetIcon(app_.ProgramFile(icon));
+  if (!TrimView(app_.DataFilePath).empty()) ui_.SetMainCaption(MainCaption(app_));
+  loaded_ = true;
+  return true;
+}
+
+void DataWindow::ShowLoadedGrid() {
+  CellStore& grid = app_.Grid;
+  if (app_.NEntItem < 1) app_.NEntItem = app_.NMaxItem;
+  if (grid.Cols() < app_.NEntItem + 1) grid.SetCols(app_.NEntItem + 1);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  grid.SetRows(std::max(grid.Rows(), GridRowsFor(app_)));
+  grid.SetText(0, 0, "No.");
+  for (int r = 1; r <= app_.NEntRec; ++r) grid.SetText(r, 0, std::to_string(r));
+  app_.NHiddenItem = 0;
+  for (int c = 0; c <= app_.NEntItem; ++c) {
+    const ItemDef& item = app_.ItemTable[static_cast<std::size_t>(c)];
+    if (c > 0) {
+      grid.SetText(0, c, ItemHeading(c, Trim(item.Name)));
+      grid.SetColAlign(c, IsLeftAligned(item.Type) ? CellAlign::Left : CellAlign::Right);
+      if (item.Hidden) ++app_.NHiddenItem;
+    }
+    grid.SetColWidth(c, item.Width);
+    grid.SetColHidden(c, c > 0 && item.Hidden);
+  }
+  app_.CurRec = 1;
+  app_.CurItem = 1;
+  grid.SetCurrent(1, 1);
+  // A file without records starts in the new-record row.
+  if (app_.NEntRec < 1) FillNewRecordRow(1);
+  view_.ShowPosture(app_.IsKembo());
+  view_.GridReset();
+  view_.CurrentCellSet(1, 1);
+  UpdateCaption();
+  ShowItemInfo();
+}
+
+// ---- closing -------------------------------------------------------------
+
+bool DataWindow::QueryClose() {
+  if (app_.Cancelled != 1) {
+    if (IsUntitledPath(app_, app_.DataFilePath) && app_.Modified) {
+      Answer a = ui_.Ask("現在のファイルは破棄してよろしいですか", kDataWindowTitle, Buttons::YesNoCancel, Answer::No,
+                         Icon::Question);
+      if (a != Answer::Yes) {
+        app_.Cancelled = 1;
+        return false;
+      }
+      // Discarded: there is nothing left to save.
+      app_.Modified = false;
+    }
+    if (app_.Modified) {
+      Answer a = ui_.Ask("変更内容を保存してよろしいですか", "データ保存", Buttons::YesNoCancel, Answer::Yes,
+                         Icon::Question);
+      if (a == Answer::Cancel) {
+        app_.Cancelled = 1;
+        return false;
+      }
+      if (a == Answer::Yes) {
+        // A failed write keeps the window and its data.
+        if (!WriteDataFile(app_, ui_)) {
+          app_.Cancelled = 1;
+          return false;
+        }
+        app_.Modified = false;
+      }
+    }
+    if (app_.ResultWinShown || app_.StatusWinShown) ui_.CloseOutputWindows();
+    app_.ResultWinShown = false;
+    app_.StatusWinShown = false;
+  }
+  return true;
+}
+
+void DataWindow::Closed() {
+  loaded_ = false;
+  app_.DataFilePath.clear();
+  app_.NCopyRec = 0;
+  app_.FileOpened = false;
+  ui_.SetMainCaption(MainCaption(app_));
+  SetMenusNoFile(app_, ui_);
+}
+
+// ---- current cell --------------------------------------------------------
+
+std::string DataWindow::Caption() const { return DataWindowCaption(app_.Grid.Row(), app_.NEntRec); }
+
+void DataWindow::UpdateCaption() { view_.SetCaption(Caption()); }
+
+void DataWindow::ShowItemInfo() { view_.SetItemInfo(ItemInfoText(app_, app_.Grid.Col())); }
+
+void DataWindow::SyncCurrentCell() {
+  app_.CurRec = app_.Grid.Row();
+  app_.CurItem = app_.Grid.Col();
+  if (app_.IsKembo() && app_.CurRec <= app_.NEntRec + 1) DrawRowPosture(app_.CurRec);
+}
+
+void DataWindow::RowColChanged() {
+  app_.CurRec = app_.Grid.Row();
+  app_.CurItem = app_.Grid.Col();
+  ShowItemInfo();
+  UpdateCaption();
+  if (app_.IsKembo()) DrawRowPosture(app_.Grid.Row());
+}
+
+std::pair<int, int> DataWindow::MoveTo(int row, int col) {
+  CellStore& grid = app_.Grid;
+  row = std::clamp(row, 1, std::max(1, grid.Rows() - 1));
+  col = std::clamp(col, 1, std::max(1, grid.Cols() - 1));
+  const int oldRow = grid.Row();
+  const int oldCol = grid.Col();
+  if (row == oldRow && col == oldCol) return {row, col};
+  grid.SetCurrent(row, col);
+  RowColChanged();
+  AfterRowColChange(oldRow, row);
+  view_.CurrentCellSet(grid.Row(), grid.Col());
+  return {grid.Row(), grid.Col()};
+}
+
+void DataWindow::AfterRowColChange(int oldRow, int newRow) {
+  CellStore& grid = app_.Grid;
+  const int m = app_.NEntRec + 1;
+  if (m >= grid.Rows()) return;  // no new-record row: the record limit is reached
+  if (oldRow == m) ClearRow(m);
+  if (newRow >= m) {
+    FillNewRecordRow(m);
+    int col = grid.Col();
+    int row = grid.Row();
+    if (newRow != oldRow && app_.NEntItem >= 2) col = 2;
+    if (newRow > m) row = m;
+    if (row != grid.Row() || col != grid.Col()) {
+      grid.SetCurrent(row, col);
+      RowColChanged();
+    }
+  }
+}
+
+void DataWindow::ClearRow(int row) {
+  for (int c = 1; c <= app_.NEntItem; ++c) app_.Grid.SetText(row, c, "");
+  view_.RowChanged(row);
+}
+
+void DataWindow::FillNewRecordRow(int m) {
+  for (int c = 1; c <= app_.NEntItem; ++c)
+    app_.Grid.SetText(m, c, app_.ItemTable[static_cast<std::size_t>(c)].Missing);
+  if (app_.IsKembo()) app_.Grid.SetText(m, 1, NewRecordTime(m));
+  view_.RowChanged(m);
+}
+
+std::string DataWindow::NewRecordTime(int m) const {
+  const std::string zero = "00:00:00";
+  if (m <= 1) return zero;
+  std::string previous = Trim(app_.Grid.Text(m - 1, 1));
+  if (previous.empty() || !ValidateValue(app_, previous, 1).empty() || previous.empty()) return zero;
+  std::string interval = app_.FileProperty.FileComment[1];
+  if (ValidateValue(app_, interval, 1).empty() && !TrimView(interval).empty()) return AddTimes(previous, interval);
+  return previous;
+}
+
+void DataWindow::DrawRowPosture(int row) {
+  const CellStore& grid = app_.Grid;
+  view_.DrawPosture(grid.Text(row, 2), grid.Text(row, 3), grid.Text(row, 4), grid.Text(row, 5));
+}
+
+// ---- the edit road -------------------------------------------------------
+
+bool DataWindow::ValidateEdit(int row, int col, std::string& text) {
+  if (validating_) return true;
+  validating_ = true;
+  std::string value = text;
+  const std::string error = ValidateValue(app_, value, col);
+  validating_ = false;
+  if (!error.empty()) return false;  // the editor keeps the text as typed
+  const ItemDef& item = app_.ItemTable[static_cast<std::size_t>(col)];
+  if (!value.empty())
+    text = value;
+  else if (item.Type != ItemType::Text && item.Type != ItemType::MaNumeric)
+    text = item.Missing;
+  else
+    text.clear();
+  if (TrimView(app_.Grid.Text(row, col)) != TrimView(text)) {
+    app_.Modified = true;
+    UpdateMenus(app_, ui_);
+  }
+  return true;
+}
+
+void DataWindow::AfterEdit(int row, int col) {
+  CellStore& grid = app_.Grid;
+  if (row > app_.NEntRec) {
+    grid.SetText(row, 0, std::to_string(row));
+    app_.NEntRec += 1;
+    // One empty row stays after the last record, up to the record limit.
+    const int rows = std::min(GridRowsFor(app_), app_.NMaxRec + 1);
+    if (grid.Rows() < rows) {
+      grid.SetRows(rows);
+      view_.RowCountChanged();
+    }
+    app_.Modified = true;
+    UpdateMenus(app_, ui_);
+    UpdateCaption();
+  }
+  app_.Modified = true;
+  if (app_.IsKembo()) {
+    if (col >= 2 && col <= 5) {
+      std::string ac = JudgeAc(app_, grid.Text(row, 2), grid.Text(row, 3), grid.Text(row, 4), grid.Text(row, 5));
+      if (ac.empty()) ac = app_.ItemTable[6].Missing;
+      if (ac != TrimView(grid.Text(row, 6))) {
+        grid.SetText(row, 6, ac);
+        app_.Modified = true;
+        UpdateMenus(app_, ui_);
+      }
+    }
+    DrawRowPosture(row);
+  }
+  view_.RowChanged(row);
+}
+
+bool DataWindow::CommitEdit(int row, int col, std::string& text) {
+  if (!ValidateEdit(row, col, text)) return false;
+  app_.Grid.SetText(row, col, text);
+  AfterEdit(row, col);
+  return true;
+}
+
+void DataWindow::ColumnResized(int col, int twips) {
+  if (col < 0 || col >= static_cast<int>(app_.ItemTable.size())) return;
+  app_.Grid.SetColWidth(col, twips);
+  app_.ItemTable[static_cast<std::size_t>(col)].Width = twips;
+}
+
+// ---- record navigation ---------------------------------------------------
+
+void DataWindow::RecTop() {
+  if (!app_.FileOpened) return;
+  MoveTo(1, app_.Grid.Col());
+  SyncCurrentCell();
+}
+
+void DataWindow::RecLast() {
+  if (!app_.FileOpened) return;
+  MoveTo(std::max(1, app_.NEntRec), app_.Grid.Col());
+  SyncCurrentCell();
+}
+
+void DataWindow::RecNew() {
+  if (!app_.FileOpened) return;
+  MoveTo(app_.NEntRec + 1, app_.Grid.Col());
+  SyncCurrentCell();
+}
+
+}  // namespace talo
