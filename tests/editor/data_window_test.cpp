@@ -27,6 +27,7 @@ class DataWindowTest : public ::testing::Test {
   void Shown() {
     app.DataFilePath = dir.File("a.crd");
     app.FileOpened = true;
+    app.Modified = false;
     window.ShowLoadedGrid();
   }
   // Types `text` into (row, col) as the user would: move there, commit.
@@ -103,7 +104,7 @@ TEST_F(DataWindowTest, FiftiethRecordAddsAGridRowSoAnEmptyRowStays) {
   std::vector<std::vector<std::string>> records(49, {"x"});
   OpenTalo(records);
   EXPECT_EQ(app.Grid.Rows(), 51);
-  ASSERT_TRUE(Type(50, 1, "y"));
+  ASSERT_TRUE(Type(50, 2, "150"));
   EXPECT_EQ(app.NEntRec, 50);
   EXPECT_EQ(app.Grid.Rows(), 52);
   ASSERT_TRUE(Type(51, 2, "150"));
