@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <map>
 
 #include "fitness/ScoreRecord.h"
+#include "fitness/ScoresCsv.h"
 
 namespace talo {
 namespace {
@@ -227,6 +229,34 @@ TEST(ScoreRecord, ImprovedScore) {
   PersonResult r = p.Score();
   const double h = -3 - 0.5 * -2 - 0.25 * -4;  // -1
   EXPECT_DOUBLE_EQ(*r.ImprovedScore[Endurance], *r.KindScore[Endurance] + 2 + 4 - h);
+}
+
+TEST(ScoresCsv, HeaderAndFields) {
+  const std::string header = ScoresCsvHeader();
+  EXPECT_EQ(header.substr(0, 30), "No,MeasureValue1,MeasureValue2");
+  EXPECT_NE(header.find(",MeasureValue7,MeasureScore1,"), std::string::npos);
+  EXPECT_NE(header.find(",KindScore3,ImprovedScore1,"), std::string::npos);
+  EXPECT_EQ(header.substr(header.size() - 23), "FactorCat22,FactorCat23");
+  EXPECT_EQ(std::count(header.begin(), header.end(), ','), 43);
+
+  Person p;
+  p.Man40().Set(29, "48").Set(30, "50").Set(31, "44").Set(45, "38.3").Set(4, "2").Set(46, "1");
+  const std::string line = ScoresCsvLine(12, p.Score());
+  // Values as typed, scores with at least 6 significant digits, empty
+  // fields for what is missing.
+  EXPECT_EQ(line.substr(0, 19), "12,47,,,,,,38.3,51.");
+  EXPECT_NE(line.find(",51.21154"), std::string::npos) << line;
+  std::vector<std::string> fields;
+  for (std::size_t from = 0, comma; ; from = comma + 1) {
+    comma = line.find(',', from);
+    fields.push_back(line.substr(from, comma - from));
+    if (comma == std::string::npos) break;
+  }
+  ASSERT_EQ(fields.size(), 44u);
+  EXPECT_EQ(fields[15], fields[8]);  // musculoskeletal: test 1 alone
+  EXPECT_EQ(fields[21], "2");        // FactorCat1
+  EXPECT_EQ(fields[22], "");         // FactorCat2: no height and weight
+  EXPECT_EQ(fields[43], "1");        // FactorCat23
 }
 
 TEST(RoundHalfEven, Halves) {

@@ -1,0 +1,70 @@
+// Writes the shipped sample data files:
+//   make_samples PROGRAM_DIR OUTPUT_DIR
+// PROGRAM_DIR holds solk.ifp, kembo.ifp and their tables (build/talo);
+// OUTPUT_DIR receives solk_sample.crd and kembo_sample.crd.
+#include <cstdio>
+#include <string>
+
+#include "app/Ui.h"
+#include "data/DataFile.h"
+#include "data/PropertyFile.h"
+#include "fitness/EvalFunction.h"
+#include "platform/Text.h"
+#include "support/SampleData.h"
+
+namespace {
+
+class ConsoleUi : public talo::Ui {
+ public:
+  talo::Answer Ask(std::string_view text, std::string_view, talo::Buttons, talo::Answer, talo::Icon) override {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    return talo::Answer::No;
+  }
+  void Message(std::string_view text, std::string_view title, talo::Icon) override {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
+                 text.data());
+  }
+  std::optional<std::string> ChooseOpenFile(const talo::FileDialog&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const talo::FileDialog&) override { return std::nullopt; }
+};
+
+bool Load(talo::App& app, talo::Ui& ui, const std::string& programDir, const char* ifp) {
+  app.ProgramDir = programDir;
+  if (!app.ProgramDir.empty() && app.ProgramDir.back() != '/') app.ProgramDir += '/';
+  app.Settings.PropFilePath = app.ProgramFile(ifp);
+  talo::LoadPropertyFile(app, ui);
+  return !app.FileProperty.SystemName.empty();
+}
+
+bool Write(talo::App& app, talo::Ui& ui, const std::string& path) {
+  app.DataFilePath = path;
+  app.FileOpened = true;
+  if (!talo::WriteDataFile(app, ui)) return false;
+  std::printf("%s: %d records\n", path.c_str(), app.NEntRec);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::fprintf(stderr, "使い方: make_samples PROGRAM_DIR OUTPUT_DIR\n");
+    return 2;
+  }
+  const std::string programDir = argv[1], outDir = std::string(argv[2]) + "/";
+  ConsoleUi ui;
+
+  talo::App solk;
+  if (!Load(solk, ui, programDir, "solk.ifp")) return 1;
+  if (!talo::LoadEvalFunction(solk, ui).empty()) return 1;
+  solk.FileProperty.FileComment[1] = "サンプルデータ：架空の200人の体力測定と生活習慣調査";
+  talo::sample::FillSolkPersons(solk, 200, 20260613);
+  if (!Write(solk, ui, outDir + "solk_sample.crd")) return 1;
+
+  talo::App kembo;
+  if (!Load(kembo, ui, programDir, "kembo.ifp")) return 1;
+  talo::sample::FillKemboObservations(kembo, 60, 20260614);
+  kembo.FileProperty.FileComment[2] = "サンプルデータ：組立職場の1時間の観察";
+  if (!Write(kembo, ui, outDir + "kembo_sample.crd")) return 1;
+  return 0;
+}
