@@ -1,5 +1,6 @@
 #include "editor/Validate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -123,15 +124,45 @@ bool SignOnlyFirst(std::string_view s) {
   return true;
 }
 
+// Whether a number text that a double cannot hold is too large (rather than
+// too small). The two sides lie over 600 decimal orders apart, so the order
+// of the first significant digit plus the exponent tells them apart.
+bool TooLargeForDouble(std::string_view s) {
+  std::size_t e = s.find_first_of("eE");
+  std::string_view mantissa = s.substr(0, e);
+  long digitsBeforePoint = 0, zerosAfterPoint = 0;
+  bool afterPoint = false, found = false;
+  for (char c : mantissa) {
+    if (c == '.') {
+      afterPoint = true;
+    } else if (c >= '0' && c <= '9') {
+      if (!found && c != '0') found = true;
+      if (!afterPoint && found) ++digitsBeforePoint;
+      if (afterPoint && !found) ++zerosAfterPoint;
+    }
+  }
+  const long order = digitsBeforePoint > 0 ? digitsBeforePoint - 1 : -zerosAfterPoint - 1;
+  long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view x = s.substr(e + 1);
+    bool negative = !x.empty() && x.front() == '-';
+    for (char c : x)
+      if (c >= '0' && c <= '9') exponent = std::min(exponent * 10 + (c - '0'), 1'000'000L);
+    if (negative) exponent = -exponent;
+  }
+  return order + exponent > 0;
+}
+
+// A number text as a double; too small to hold is zero, too large is no number.
 std::optional<double> ParsePlain(std::string_view s) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return std::nullopt;
   double v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (p != s.data() + s.size()) return std::nullopt;
+  // Out of range leaves v untouched, so the text decides which side it is.
   if (ec == std::errc::result_out_of_range) {
-    // Too small to hold is zero; too large is no number.
-    if (std::isinf(v) || std::fabs(v) > 1) return std::nullopt;
+    if (TooLargeForDouble(s)) return std::nullopt;
     return 0.0;
   }
   if (ec != std::errc() || !std::isfinite(v)) return std::nullopt;
@@ -168,23 +199,25 @@ std::optional<std::string> CanonicalNumber(std::string_view v) {
   if (hasExponent && (!SignOnlyFirst(exponent) || exponent.find_first_of("E.") != std::string_view::npos ||
                       !HasDigit(exponent)))
     return std::nullopt;
-  auto m = ParsePlain(mantissa);
-  if (!m) return std::nullopt;
-  double value = *m;
-  if (hasExponent) {
-    auto ex = ParsePlain(exponent);
-    if (!ex) return std::nullopt;
-    // A positive exponent must leave a value a double can hold.
-    if (exponent.front() != '-' && *m != 0 && std::log10(std::fabs(*m)) + std::fabs(*ex) > 308)
-      return std::nullopt;
-    std::string whole(mantissa.front() == '+' ? mantissa.substr(1) : mantissa);
-    whole += 'e';
-    whole += exponent.front() == '+' ? exponent.substr(1) : exponent;
-    auto w = ParsePlain(whole);
-    if (!w) return std::nullopt;
-    value = *w;
+  if (!hasExponent) {
+    auto m = ParsePlain(mantissa);
+    if (!m) return std::nullopt;
+    return GeneralNumber(*m);
   }
-  return GeneralNumber(value);
+  // Without a "-" the exponent must leave a value a double can hold. That
+  // test takes the logarithm of the mantissa, which a zero mantissa does
+  // not have: "0E5" is a format error like the other non-numbers.
+  if (exponent.front() != '-') {
+    auto m = ParsePlain(mantissa);
+    auto ex = ParsePlain(exponent);
+    if (!m || !ex || *m == 0 || std::log10(std::fabs(*m)) + std::fabs(*ex) > 308) return std::nullopt;
+  }
+  std::string whole(mantissa.front() == '+' ? mantissa.substr(1) : mantissa);
+  whole += 'e';
+  whole += exponent.front() == '+' ? exponent.substr(1) : exponent;
+  auto value = ParsePlain(whole);
+  if (!value) return std::nullopt;
+  return GeneralNumber(*value);
 }
 
 // Digits as a number, nullopt when empty or too long to be meaningful here.

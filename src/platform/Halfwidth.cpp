@@ -53,6 +53,12 @@ std::string ToHalfwidthUpper(std::string_view utf8) {
   // The full-width yen is the code page's half-width yen, byte 0x5C.
   u.findAndReplace(icu::UnicodeString(static_cast<UChar>(0xFFE5)),
                    icu::UnicodeString(static_cast<UChar>(0x5C)));
+  // The spacing sound marks ゛ and ゜ have half-width forms ﾞ and ﾟ that the
+  // transform only gives for their combining twins.
+  u.findAndReplace(icu::UnicodeString(static_cast<UChar>(0x309B)),
+                   icu::UnicodeString(static_cast<UChar>(0xFF9E)));
+  u.findAndReplace(icu::UnicodeString(static_cast<UChar>(0x309C)),
+                   icu::UnicodeString(static_cast<UChar>(0xFF9F)));
   if (const icu::Transliterator* t = HalfwidthTransform()) t->transliterate(u);
   u.toUpper(icu::Locale::getRoot());
   std::string out;

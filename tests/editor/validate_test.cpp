@@ -52,7 +52,9 @@ TEST(ValidateValue, Continuous) {
             {"1234567890123456", "1.23456789012346E+15", ""},
             {"0.1000000000000001", "0.1", ""},
             {"-0", "0", ""},
-            {"0E5", "0", ""},
+            {"0E-5", "0", ""},
+            {"0E5", "0E5", "連続数書式エラー [0E5]"},  // no logarithm for the overflow test
+            {"0.0E+0", "0.0E+0", "連続数書式エラー [0.0E+0]"},
             {"ｰ", "-", ""},   // the missing text, typed as a prolonged-sound mark
             {"ー", "-", ""},  // full-width
             {"1 000", "1000", ""},
@@ -73,6 +75,29 @@ TEST(ValidateValue, Continuous) {
             {"12a", "12A", "不適切文字 [12A]"},
             {"１２ａ", "12A", "不適切文字 [12A]"},
         });
+}
+
+TEST(ValidateValue, ContinuousBeyondADoubleIsAFormatErrorNotZero) {
+  const std::string huge = "1" + std::string(400, '0');
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  const std::string hugeExponent = "1E" + std::string(400, '9');
+  const std::string cases[][3] = {
+      {huge, huge, "連続数書式エラー [" + huge + "]"},
+      {"-" + huge, "-" + huge, "連続数書式エラー [-" + huge + "]"},
+      {huge + "E5", huge + "E5", "連続数書式エラー [" + huge + "E5]"},
+      {hugeExponent, hugeExponent, "連続数書式エラー [" + hugeExponent + "]"},
+      {tiny, "0", ""},  // too small to hold is zero
+      {"1E-" + std::string(400, '9'), "0", ""},
+      {"1" + std::string(300, '0'), "1E+300", ""},
+      {huge + "E-300", "1E+100", ""},  // only the whole value has to fit
+  };
+  App app;
+  app.ItemTable[1] = MakeItem(ItemType::Continuous, 3);
+  for (const auto& c : cases) {
+    std::string value = c[0];
+    EXPECT_EQ(ValidateValue(app, value, 1), c[2]) << c[0].substr(0, 20);
+    EXPECT_EQ(value, c[1]) << c[0].substr(0, 20);
+  }
 }
 
 TEST(ValidateValue, NotApplicableAndMissingPassWhateverTheType) {
@@ -161,6 +186,8 @@ TEST(ValidateValue, MaMarkKeepsCodePageCharactersInItsMessage) {
             {"○×", "○×", "不適切文字 [○×]"},
             {"￥1", "\\1", "不適切文字 [\\1]"},
             {"ｱイ、。ー", "ｱｲ､｡ｰ", "不適切文字 [ｱｲ､｡ｰ]"},
+            {"ガ゛゜「・」", "ｶﾞﾞﾟ｢･｣", "不適切文字 [ｶﾞﾞﾟ｢･｣]"},
+            {"ヶ〜“ぁ", "ヶ〜“ぁ", "不適切文字 [ヶ〜“ぁ]"},  // no half-width forms: kept
         });
 }
 
