@@ -13,6 +13,12 @@ float ClampFraction(float fraction) {
   return std::clamp(fraction, 0.0f, 1.0f);
 }
 
+// Whole percent of the bar. A single-precision fraction such as 53/100
+// lies a hair below 0.53; the tolerance keeps it from showing 52.
+int BarPercent(float fraction) {
+  return static_cast<int>(std::floor(static_cast<double>(fraction) * 100 + 1e-3));
+}
+
 }  // namespace
 
 std::string ProgressFillText(int panelWidthTwips, double fontPoints, float fraction) {
@@ -38,7 +44,7 @@ void SetProgress(App& app, Ui& ui, float fraction) {
   if (ui.StatusBarShown())
     ui.SetStatusPanelText(ProgressFillText(ui.StatusPanelWidthTwips(), ui.StatusBarFontPoints(), fraction));
   else
-    ui.SetProgressBar(static_cast<int>(fraction * 100));
+    ui.SetProgressBar(BarPercent(fraction));
 }
 
 bool ProgressCheckpoint(App& app, Ui& ui, float fraction) {

@@ -83,12 +83,13 @@ TEST(ProgressDisplay, WindowModeShowsTitleAndPercent) {
   ui.statusBar = false;
   BeginProgress(app, ui, "OWAS評価");
   SetProgress(app, ui, 0.255f);
+  SetProgress(app, ui, 53.0f / 100);  // a hair below 0.53 in single precision
   SetProgress(app, ui, 2.0f);
   SetProgress(app, ui, -1.0f);
   EndProgress(app, ui);
   EXPECT_FALSE(ui.windowOpen);
   EXPECT_EQ(ui.shown,
-            (std::vector<std::string>{"window OWAS評価", "bar 0", "bar 25", "bar 100", "bar 0", "close"}));
+            (std::vector<std::string>{"window OWAS評価", "bar 0", "bar 25", "bar 53", "bar 100", "bar 0", "close"}));
 }
 
 // A long loop as every analysis runs it: the abort click arrives while
