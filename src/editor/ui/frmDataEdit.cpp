@@ -1,0 +1,173 @@
+#include "editor/ui/frmDataEdit.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMdiSubWindow>
+
+#include "posture/ui/PosturePicture.h"
+
+namespace talo {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+int Px(int twips) { return twips / kTwipsPerPixel; }
+int Tw(int px) { return px * kTwipsPerPixel; }
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+constexpr int kInfoLeftTwips = 600;
+}  // namespace
+
+frmDataEdit::frmDataEdit(App& app, Ui& ui, QWidget* parent)
+    : QWidget(parent), app_(app), ui_(ui), rules_(app, ui, *this) {
+  setObjectName("frmDataEdit");
+  setWindowTitle(Q(kDataWindowTitle));
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(Px(4440), Px(4050));
+  lblItem_ = new QLabel("項目", this);
+  lblInfo_ = new QLabel("情報", this);
+  info_ = new QPlainTextEdit(this);
+  info_->setObjectName("txtItemInfo");
+  info_->setReadOnly(true);
+  info_->setFocusPolicy(Qt::NoFocus);
+  picture_ = new PosturePicture(this);
+  picture_->setObjectName("picKembo");
+  picture_->hide();
+  grid_ = new DataGridView(this);
+  grid_->setObjectName("vsfMain");
+  model_ = new GridModel(app_.Grid, this);
+  grid_->setModel(model_);
+  tmMain_.setSingleShot(true);
+  connect(&tmMain_, &QTimer::timeout, this, [this] {
+    tmMain_.stop();
+    close();
+  });
+
+  grid_->commitCell = [this](int row, int col, std::string& text) { return rules_.CommitEdit(row, col, text); };
+  grid_->currentCellChanged = [this](int row, int col) { rules_.MoveTo(row, col); };
+  grid_->editStarting = [this] { return rules_.BeginEdit(); };
+  grid_->editorInput = [this](bool open) { rules_.EditorInput(open); };
+  grid_->lastRecord = [this] { return app_.NEntRec; };
+  grid_->columnResized = [this](int col, int twips) {
+    LayoutDataWindow("");
+    rules_.ColumnResized(col, twips);
+  };
+}
+
+frmDataEdit::~frmDataEdit() = default;
+
+bool frmDataEdit::Load() {
+  bool ok = rules_.Load();
+  if (ok) LayoutDataWindow("all");
+  return ok;
+}
+
+QWidget* frmDataEdit::Frame() {
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  return sub ? static_cast<QWidget*>(sub) : static_cast<QWidget*>(this);
+}
+
+void frmDataEdit::LayoutDataWindow(const std::string& mode) {
+  if (laying_) return;
+  laying_ = true;
+  QWidget* frame = Frame();
+  DataWindowGeometry g;
+  g.state = frame->isMinimized()   ? DataWindowGeometry::State::Minimized
+            : frame->isMaximized() ? DataWindowGeometry::State::Maximized
+                                   : DataWindowGeometry::State::Normal;
+  g.loaded = rules_.Loaded();
+  g.width = Tw(frame->width());
+  g.height = Tw(frame->height());
+  g.innerWidth = Tw(width());
+  g.innerHeight = Tw(height());
+  g.infoLeft = kInfoLeftTwips;
+  DataWindowLayout l = talo::LayoutDataWindow(app_, g, mode);
+  if (l.restoreNormal) {
+    frame->showNormal();
+  } else if (!l.nothing) {
+    if (l.resize) {
+      frame->resize(Px(l.newWidth), Px(l.newHeight));
+      g.innerWidth = Tw(width());
+      g.innerHeight = Tw(height());
+    }
+    if (l.place) {
+      lblItem_->setGeometry(2, 4, Px(kInfoLeftTwips) - 4, 18);
+      lblInfo_->setGeometry(2, 24, Px(kInfoLeftTwips) - 4, 18);
+      info_->setGeometry(Px(l.info.left), Px(l.info.top), Px(l.info.width), Px(l.info.height));
+      grid_->setGeometry(Px(l.grid.left), Px(l.grid.top), width(), height() - Px(l.grid.top));
+      picture_->setVisible(l.pictureShown);
+      if (l.pictureShown)
+        picture_->setGeometry(Px(l.picture.left), Px(l.picture.top), Px(l.picture.width), Px(l.picture.height));
+    }
+  }
+  laying_ = false;
+}
+
+void frmDataEdit::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!rules_.Loaded()) {
+    // Before loading only the controls follow the window.
+    info_->setGeometry(Px(kInfoLeftTwips), 0, std::max(0, width() - Px(kInfoLeftTwips)), Px(915));
+    grid_->setGeometry(0, Px(915), width(), std::max(0, height() - Px(915)));
+    return;
+  }
+  LayoutDataWindow("");
+}
+
+void frmDataEdit::closeEvent(QCloseEvent* event) {
+  if (!grid_->CommitEditor()) grid_->CancelEditor();
+  if (!rules_.QueryClose()) {
+    event->ignore();
+    return;
+  }
+  rules_.Closed();
+  event->accept();
+  emit closed();
+}
+
+void frmDataEdit::SetCaption(std::string_view caption) { setWindowTitle(Q(caption)); }
+
+void frmDataEdit::SetItemInfo(std::string_view text) {
+  QString t = Q(text);
+  t.replace("\r\n", "\n");
+  info_->setPlainText(t);
+}
+
+void frmDataEdit::DrawPosture(std::string_view back, std::string_view arms, std::string_view legs,
+                              std::string_view load) {
+  picture_->DrawRecordPosture(back, arms, legs, load);
+}
+
+void frmDataEdit::ShowPosture(bool shown) { picture_->setVisible(shown); }
+
+void frmDataEdit::SetIcon(const std::string& path) {
+  QString p = Q(path);
+  if (QFileInfo::exists(p)) setWindowIcon(QIcon(p));
+}
+
+void frmDataEdit::StartCloseTimer(int ms) { tmMain_.start(ms); }
+
+void frmDataEdit::ApplyColumns() {
+  grid_->settingWidths = true;
+  const CellStore& g = app_.Grid;
+  for (int c = 1; c < g.Cols(); ++c) {
+    grid_->setColumnWidth(c - 1, std::max(8, Px(g.ColWidth(c))));
+    grid_->setColumnHidden(c - 1, g.ColHidden(c));
+  }
+  grid_->verticalHeader()->setFixedWidth(std::max(24, Px(g.ColWidth(0))));
+  grid_->settingWidths = false;
+}
+
+void frmDataEdit::GridReset() {
+  model_->Reset();
+  ApplyColumns();
+  CurrentCellSet(app_.Grid.Row(), app_.Grid.Col());
+}
+
+void frmDataEdit::RowChanged(int row) { model_->GridRowChanged(row); }
+
+void frmDataEdit::RowCountChanged() { model_->GridRowCountChanged(); }
+
+void frmDataEdit::CurrentCellSet(int row, int col) { grid_->SetCurrentCell(row, col); }
+
+}  // namespace talo

@@ -1,0 +1,82 @@
+#pragma once
+// frmDataEdit "データ入力・編集": the item information, the posture picture
+// (KEMBO) and the record grid vsfMain. The rules live in DataWindow; this
+// window turns Qt events into its calls and shows what it reports.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "app/App.h"
+#include "app/Ui.h"
+#include "editor/DataWindow.h"
+#include "editor/ui/DataGridView.h"
+#include "editor/ui/GridModel.h"
+
+namespace talo {
+
+class PosturePicture;
+
+class frmDataEdit : public QWidget, public DataWindowView {
+  Q_OBJECT
+
+ public:
+  frmDataEdit(App& app, Ui& ui, QWidget* parent = nullptr);
+  ~frmDataEdit() override;
+
+  // The load event: reads the data file. False when it failed (the window
+  // then closes itself 50 ms later).
+  bool Load();
+  DataWindow& Rules() { return rules_; }
+  DataGridView* vsfMain() const { return grid_; }
+  QPlainTextEdit* txtItemInfo() const { return info_; }
+  PosturePicture* picKembo() const { return picture_; }
+
+  void LayoutDataWindow(const std::string& mode);
+  void RecTop() { Commit() && (rules_.RecTop(), true); }
+  void RecLast() { Commit() && (rules_.RecLast(), true); }
+  void RecNew() { Commit() && (rules_.RecNew(), true); }
+  // Commits an open cell editor; false when its value was refused.
+  bool Commit() { return grid_->CommitEditor(); }
+  // The grid was changed by a command: show it again.
+  void RefreshGrid() { GridReset(); }
+
+  // DataWindowView
+  void SetCaption(std::string_view caption) override;
+  void SetItemInfo(std::string_view text) override;
+  void DrawPosture(std::string_view back, std::string_view arms, std::string_view legs,
+                   std::string_view load) override;
+  void ShowPosture(bool shown) override;
+  void SetIcon(const std::string& path) override;
+  void StartCloseTimer(int ms) override;
+  void GridReset() override;
+  void RowChanged(int row) override;
+  void RowCountChanged() override;
+  void CurrentCellSet(int row, int col) override;
+
+ signals:
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* Frame();  // the MDI sub-window when there is one
+  void ApplyColumns();
+
+  App& app_;
+  Ui& ui_;
+  DataWindow rules_;
+  QLabel* lblItem_;
+  QLabel* lblInfo_;
+  QPlainTextEdit* info_;
+  PosturePicture* picture_;
+  DataGridView* grid_;
+  GridModel* model_;
+  QTimer tmMain_;
+  bool laying_ = false;
+};
+
+}  // namespace talo
