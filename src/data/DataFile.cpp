@@ -1,16 +1,431 @@
 #include "data/DataFile.h"
 
+#include "data/GridMember.h"
+#include "data/PropertyFile.h"
+#include "data/Csv.h"
+#include "platform/Archive.h"
+#include "platform/FieldReader.h"
+#include "platform/SafeFile.h"
+#include "platform/Text.h"
+
 namespace talo {
+namespace {
+
+constexpr const char* kTextMember = "wk1.tmp";
+constexpr const char* kGridMember = "wk2.tmp";
+constexpr int kMaxStoredCodes = 50;
+
+bool IsGeneralSystem(const App& app) { return !app.IsKembo() && !app.IsSolk(); }
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string AsciiLower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// A text of the text member must fit the code page and, inside quotes or on
+// its own line, hold no line break (and, quoted, no double quote).
+std::string Unwritable(const std::string& text, bool quoted) {
+  if (text.find_first_of("\r\n") != std::string::npos) return "改行";
+  if (quoted && text.find('"') != std::string::npos) return "\"";
+  std::string bad;
+  if (!EncodeCp932(text, &bad)) return bad;
+  return {};
+}
+
+// Where a text of the properties or item definitions cannot be written, or
+// empty when all can.
+std::string CheckTextMember(const App& app, int n) {
+  const FilePropertyData& p = app.FileProperty;
+  for (const std::string* s : {&p.SystemName, &p.FileType, &p.UserName, &p.FileComment[0],
+                               &p.FileComment[1], &p.FileComment[2], &p.FileComment[3]}) {
+    if (std::string bad = Unwritable(*s, false); !bad.empty())
+      return "ファイルプロパティに保存できない文字があります [" + bad + "]";
+  }
+  for (int i = 1; i <= n; ++i) {
+    const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+    std::vector<const std::string*> texts = {&d.Name, &d.Comment, &d.Missing, &d.NotAppl};
+    for (int k = 1; k <= d.NCode; ++k) {
+      if (d.Type == ItemType::SaFree) texts.push_back(&d.Code(k).CodeValue);
+      texts.push_back(&d.Code(k).CodeLabel);
+    }
+    for (const std::string* s : texts) {
+      if (std::string bad = Unwritable(*s, true); !bad.empty())
+        return "項目 " + ItemHeading(i, d.Name) + " の定義に保存できない文字があります [" + bad + "]";
+    }
+  }
+  return {};
+}
+
+std::string TextMember(const App& app, int n) {
+  const FilePropertyData& p = app.FileProperty;
+  std::string out = "TALO\r\n";
+  for (const std::string* s : {&p.SystemName, &p.FileType, &p.UserName, &p.FileComment[0],
+                               &p.FileComment[1], &p.FileComment[2], &p.FileComment[3]})
+    out += *s + "\r\n";
+  out += NumberField(static_cast<long long>(n)) + "\r\n";
+  for (int i = 1; i <= n; ++i) {
+    const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+    out += NumberField(static_cast<long long>(i));
+    out += "," + Quoted(d.Name) + "," + Quoted(d.Comment) + ",";
+    out += NumberField(static_cast<long long>(d.Type));
+    out += "," + Quoted(d.Missing) + "," + Quoted(d.NotAppl) + ",";
+    out += NumberField(static_cast<long long>(d.Width));
+    out += d.Hidden ? ",True," : ",False,";
+    out += NumberField(static_cast<long long>(d.NCode));
+    for (int k = 1; k <= d.NCode; ++k) {
+      if (d.Type == ItemType::SaFree) out += "," + Quoted(d.Code(k).CodeValue);
+      out += "," + Quoted(d.Code(k).CodeLabel);
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+void SetHeadings(App& app) {
+  app.Grid.SetText(0, 0, "No.");
+  for (int i = 1; i <= app.NMaxItem; ++i)
+    app.Grid.SetText(0, i, ItemHeading(i, app.ItemTable[static_cast<std::size_t>(i)].Name));
+}
+
+CellAlign AlignOf(int type) { return IsLeftAligned(type) ? CellAlign::Left : CellAlign::Right; }
+
+// After a save the grid shows its record rows again and, in the general
+// system, all item columns with their headings, alignments and widths.
+void RestoreGrid(App& app, int n) {
+  int rows = (app.NEntRec < 50 ? 50 : app.NEntRec + 1) + 1;
+  if (app.Grid.Rows() != rows) app.Grid.SetRows(rows);
+  if (IsGeneralSystem(app) && app.Grid.Cols() < app.NMaxItem + 1) {
+    int from = app.Grid.Cols();
+    app.Grid.SetCols(app.NMaxItem + 1);
+    for (int i = std::max(from, 1); i <= app.NMaxItem; ++i) {
+      const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+      app.Grid.SetText(0, i, ItemHeading(i, d.Name));
+      app.Grid.SetColAlign(i, AlignOf(d.Type));
+      app.Grid.SetColWidth(i, d.Width);
+    }
+  }
+  (void)n;
+}
+
+struct TextMemberData {
+  FilePropertyData props;
+  std::vector<ItemDef> items;  // items 1..n at [0..n-1]
+};
+
+// Offset just after the first `count` lines.
+std::size_t AfterLines(std::string_view text, int count, int& found) {
+  std::size_t pos = 0;
+  found = 0;
+  while (found < count && pos < text.size()) {
+    std::size_t e = text.find_first_of("\r\n", pos);
+    ++found;
+    if (e == std::string_view::npos) return text.size();
+    if (text[e] == '\r' && e + 1 < text.size() && text[e + 1] == '\n') ++e;
+    pos = e + 1;
+  }
+  return pos;
+}
+
+enum class TextResult { Ok, Foreign, Damaged };
+
+TextResult ParseTextMember(const App& app, std::string_view text, TextMemberData& out, std::string& why) {
+  int found = 0;
+  std::size_t fieldsStart = AfterLines(text, 8, found);
+  std::vector<std::string> head = SplitLines(text.substr(0, fieldsStart));
+  head.resize(8);
+  if (Trim(head[0]) != "TALO") {
+    why = "データファイルではありません (1行目が TALO ではありません)";
+    return TextResult::Foreign;
+  }
+  if (Trim(head[1]) != app.FileProperty.SystemName) {
+    why = "他のシステムのデータファイルです (" + Trim(head[1]) + ")";
+    return TextResult::Foreign;
+  }
+  if (found < 8) {
+    why = "ファイルプロパティの行が足りません";
+    return TextResult::Damaged;
+  }
+  std::string type = Trim(head[2]);
+  out.props.SystemName = app.FileProperty.SystemName;
+  out.props.FileType = (type == "KEMBO" || type == "SOLK" || type == "NORMAL") ? type : "NORMAL";
+  out.props.UserName = Trim(head[3]);
+  for (std::size_t k = 0; k < 4; ++k) out.props.FileComment[k] = Trim(head[4 + k]);
+
+  FieldReader r(text.substr(fieldsStart));
+  auto damaged = [&](const std::string& what) {
+    why = std::to_string(r.Line() + 8) + "行目: " + what;
+    return TextResult::Damaged;
+  };
+  auto count = r.NextInteger();
+  if (!count || *count < 0) return damaged("項目数が不正です");
+  if (*count > kItemStorage - 1) return damaged("項目数が512を越えています");
+  out.items.resize(static_cast<std::size_t>(*count));
+  for (long long i = 0; i < *count; ++i) {
+    ItemDef& d = out.items[static_cast<std::size_t>(i)];
+    std::string label = "第" + std::to_string(i + 1) + "項目の";
+    auto number = r.Next();
+    auto name = r.Next(), comment = r.Next();
+    auto typeNo = r.NextInteger();
+    auto missing = r.Next(), notAppl = r.Next();
+    auto width = r.NextInteger();
+    auto hidden = r.Next();
+    auto nCode = r.NextInteger();
+    if (!number || !name || !comment || !missing || !notAppl || !hidden) return damaged(label + "定義が足りません");
+    if (!typeNo || *typeNo < 1 || *typeNo > 8) return damaged(label + "型が不正です");
+    if (!width || *width < 0 || *width > 32767) return damaged(label + "幅が不正です");
+    std::string h = AsciiLower(Trim(*hidden));
+    if (h != "true" && h != "false") return damaged(label + "非表示の指定が不正です");
+    if (!nCode || *nCode < 0 || *nCode > kMaxStoredCodes) return damaged(label + "コード数が不正です");
+    d.Name = *name;
+    d.Comment = *comment;
+    d.Type = static_cast<int>(*typeNo);
+    d.Missing = *missing;
+    d.NotAppl = *notAppl;
+    d.Width = static_cast<int>(*width);
+    d.Hidden = h == "true";
+    d.NCode = static_cast<int>(*nCode);
+    d.Codes.assign(static_cast<std::size_t>(d.NCode), CodeEntry{});
+    for (int k = 1; k <= d.NCode; ++k) {
+      if (d.Type == ItemType::SaFree) {
+        auto v = r.Next();
+        if (!v) return damaged(label + "コードが足りません");
+        d.Code(k).CodeValue = *v;
+      }
+      auto l = r.Next();
+      if (!l) return damaged(label + "コードが足りません");
+      d.Code(k).CodeLabel = *l;
+    }
+    if (IsRangeType(d.Type)) {
+      d.NCode = 3;
+      d.Codes.resize(3);
+      for (auto& c : d.Codes) c.CodeValue.clear();
+    }
+  }
+  return TextResult::Ok;
+}
+
+std::string ReadBytes(const std::string& path, std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return "作業ファイルを開けません: " + path;
+  bytes.clear();
+  char buf[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  return bad ? "作業ファイルを読めません: " + path : std::string();
+}
+
+enum class Outcome { Ok, Refused, Failed };
+
+// Steps of the container: members, text member, grid member. Nothing of the
+// program state changes unless everything could be read.
+Outcome ReadContainer(App& app, int& itemCountRead, std::string& why) {
+  std::string error;
+  auto archive = ArchiveReader::Open(app.DataFilePath, error);
+  if (!archive) {
+    why = error;
+    return Outcome::Failed;
+  }
+  int members = archive->MemberCount();
+  bool hasText = false, hasGrid = false;
+  for (int k = 0; k < members; ++k) {
+    std::string name = archive->MemberName(k);
+    if (name == kTextMember) hasText = !hasText;
+    else if (name == kGridMember) hasGrid = !hasGrid;
+  }
+  if (members != 2 || !hasText || !hasGrid) {
+    why = "データファイルのメンバーが wk1.tmp と wk2.tmp ではありません";
+    return Outcome::Refused;
+  }
+  const std::string wk1 = app.ProgramFile(kTextMember), wk2 = app.ProgramFile(kGridMember);
+  if (std::string e = archive->ExtractTo(kTextMember, wk1); !e.empty()) {
+    why = e;
+    return Outcome::Failed;
+  }
+  TextFile text = ReadCp932File(wk1);
+  if (!text.ok) {
+    why = "wk1.tmp: " + text.error;
+    return Outcome::Failed;
+  }
+  TextMemberData data;
+  TextResult tr = ParseTextMember(app, text.text, data, why);
+  if (tr == TextResult::Foreign) return Outcome::Refused;
+  if (tr == TextResult::Damaged) {
+    why = "wk1.tmp: " + why;
+    return Outcome::Failed;
+  }
+  if (std::string e = archive->ExtractTo(kGridMember, wk2); !e.empty()) {
+    why = e;
+    return Outcome::Failed;
+  }
+  std::string bytes;
+  if (std::string e = ReadBytes(wk2, bytes); !e.empty()) {
+    why = e;
+    return Outcome::Failed;
+  }
+  CellStore grid;
+  if (std::string e = DecodeGridMember(bytes, grid); !e.empty()) {
+    why = "wk2.tmp: " + e;
+    return Outcome::Failed;
+  }
+  // Everything read: take it over.
+  app.FileProperty = data.props;
+  for (std::size_t i = 0; i < data.items.size(); ++i) app.ItemTable[i + 1] = std::move(data.items[i]);
+  app.Grid = std::move(grid);
+  itemCountRead = static_cast<int>(data.items.size());
+  return Outcome::Ok;
+}
+
+// Steps after the grid holds the file's cells: column checks, headings,
+// counts, record numbers and column display.
+std::string FinishLoad(App& app, int itemCountRead, bool csv) {
+  CellStore& g = app.Grid;
+  app.Modified = false;
+  const int c = g.Cols();
+  int m;
+  if (app.IsKembo() || app.IsSolk()) {
+    m = app.IsKembo() ? 8 : 48;
+    if (c != itemCountRead + 1)
+      return "列数が項目数と合いません (" + std::to_string(c - 1) + "列 / " + std::to_string(itemCountRead) + "項目)";
+  } else {
+    if (c - 1 > app.NMaxItem) return "項目の列数が" + std::to_string(app.NMaxItem) + "を越えています";
+    m = std::max(c - 1, 0);
+  }
+  if (csv) {
+    for (int i = 1; i <= m && i < kItemStorage; ++i)
+      app.ItemTable[static_cast<std::size_t>(i)].Name = Trim(g.Text(0, i));
+  }
+  if (m < app.NMaxItem) g.SetCols(app.NMaxItem + 1);
+  SetHeadings(app);
+  app.NEntItem = app.NMaxItem;
+
+  app.NEntRec = std::max(g.Rows() - 1, 0);
+  if (app.NEntRec > 0 && g.RowBlank(app.NEntRec, 1, app.NEntItem)) --app.NEntRec;
+  g.SetRows(app.NEntRec + 2);
+  if (app.NEntRec < 1) {
+    g.SetCurrent(1, 1);
+    if (app.IsKembo()) g.SetText(1, 1, "00:00:00");
+  }
+  for (int r = 1; r <= app.NEntRec; ++r) g.SetText(r, 0, std::to_string(r));
+  // The empty row after the last record carries no number.
+  for (int r = app.NEntRec + 1; r < g.Rows(); ++r) g.SetText(r, 0, "");
+  app.NHiddenItem = 0;
+  for (int i = 0; i <= app.NMaxItem; ++i) {
+    const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+    if (i >= 1) g.SetColAlign(i, AlignOf(d.Type));
+    g.SetColWidth(i, d.Width);
+    g.SetColHidden(i, d.Hidden);
+    if (i >= 1 && d.Hidden) ++app.NHiddenItem;
+  }
+  app.CurRec = 1;
+  app.CurItem = 1;
+  g.SetRows((app.NEntRec < 50 ? 50 : app.NEntRec + 1) + 1);
+  g.SetCurrent(1, 1);
+  return {};
+}
+
+}  // namespace
+
+std::string CellPlace(const App& app, int record, int item) {
+  const std::string& name = item >= 0 && item < static_cast<int>(app.ItemTable.size())
+                                ? app.ItemTable[static_cast<std::size_t>(item)].Name
+                                : std::string();
+  return "第" + std::to_string(record) + "レコード / " + std::to_string(item) + ")" + name;
+}
+
+int ItemCountToWrite(const App& app) {
+  if (!IsGeneralSystem(app) || app.NEntRec <= 0) return app.NEntItem;
+  const int last = std::min(app.NEntItem, kItemStorage - 1);
+  for (int i = last; i >= 1; --i) {
+    if (!Trim(app.ItemTable[static_cast<std::size_t>(i)].Name).empty()) return i;
+    for (int r = 1; r <= app.NEntRec; ++r)
+      if (!TrimView(app.Grid.Text(r, i)).empty()) return i;
+  }
+  return app.NEntItem;
+}
 
 bool WriteDataFile(App& app, Ui& ui) {
-  (void)app;
-  (void)ui;
-  return false;
+  auto fail = [&](const std::string& detail) {
+    ui.Message("データファイルを保存できません\r\n" + detail, kDataFileSaveErrorTitle, Icon::Warning);
+    return false;
+  };
+  const std::string path = app.DataFilePath;
+  if (Trim(path).empty()) return fail("ファイル名が指定されていません");
+  if (IsReadOnlyFile(path)) return fail("読み取り専用のファイルです: " + path);
+
+  // 1. Items to write.
+  const int n = std::min(ItemCountToWrite(app), kItemStorage - 1);
+  if (std::string where = CheckTextMember(app, n); !where.empty()) return fail(where);
+
+  // 2.-3. Work files in the program folder.
+  const std::string wk1 = app.ProgramFile(kTextMember), wk2 = app.ProgramFile(kGridMember);
+  if (std::string e = WriteCp932File(wk1, TextMember(app, n)); !e.empty()) return fail(e);
+  const int cols = IsGeneralSystem(app) ? n + 1 : app.NEntItem + 1;
+  GridMemberResult grid = EncodeGridMember(app.Grid, app.NEntRec + 1, cols);
+  // 4. The grid shows all its rows and columns again.
+  RestoreGrid(app, n);
+  if (!grid.error.empty()) {
+    std::string where = grid.badRow == 0 ? "見出し " + std::to_string(grid.badCol) + "列目"
+                                         : CellPlace(app, grid.badRow, grid.badCol);
+    return fail(where + " に保存できない文字があります [" + grid.badChar + "]");
+  }
+  if (std::string e = WriteFileSynced(wk2, grid.bytes); !e.empty()) return fail(e);
+  grid.bytes = std::string();
+
+  // 5. The container beside the data file, flushed before any rename.
+  const std::string tmp = ReplaceLastThree(path, "tmp");
+  if (std::string e = CreateArchive(tmp, {{kTextMember, wk1}, {kGridMember, wk2}}); !e.empty())
+    return fail(e);
+  // 6. The previous version becomes ".bak", the container the data file.
+  if (std::string e = ReplaceKeepingBackup(tmp, path, ReplaceLastThree(path, "bak")); !e.empty()) {
+    std::remove(tmp.c_str());
+    return fail(e);
+  }
+  return true;
 }
 
-void ReadDataFile(App& app, Ui& ui) {
-  (void)ui;
-  app.LoadOk = false;
+std::string ReadDataFileWithReason(App& app, Ui& ui) {
+  app.LoadOk = true;
+  app.Grid.ClearCells();
+  app.Grid.SetRows(1);
+  app.Grid.SetCols(1);
+  auto failed = [&](const std::string& why, bool cancelled) {
+    app.LoadOk = false;
+    if (cancelled) app.Cancelled = 1;
+    return why.empty() ? std::string(kDataFileLoadError) : why;
+  };
+
+  const bool csv = app.DataFileKind != "crd";
+  int itemCountRead = 0;
+  if (csv) {
+    if (std::string e = LoadCsvIntoGrid(app.CsvFilePath, app.Grid); !e.empty()) return failed(e, true);
+    app.DataFilePath = app.CsvFilePath;
+    itemCountRead = app.NEntItem;
+  } else {
+    LoadPropertyFile(app, ui);
+    if (app.FileProperty.SystemName.empty()) return failed("ファイルプロパティファイルを読み込めません", false);
+    if (AsciiLower(app.DataFilePath) == AsciiLower(app.ProgramFile("無題.crd"))) {
+      app.Grid.ClearCells();
+      app.Grid.SetRows(1);
+      app.Grid.SetCols(app.NEntItem + 1);
+      app.Grid.SetText(0, 0, "No.");
+      for (int i = 1; i <= app.NEntItem; ++i)
+        app.Grid.SetText(0, i, ItemHeading(i, app.ItemTable[static_cast<std::size_t>(i)].Name));
+      itemCountRead = app.NEntItem;
+    } else {
+      std::string why;
+      Outcome o = ReadContainer(app, itemCountRead, why);
+      if (o != Outcome::Ok) return failed(why, o == Outcome::Failed);
+    }
+  }
+  if (std::string e = FinishLoad(app, itemCountRead, csv); !e.empty()) return failed(e, true);
+  return {};
 }
+
+void ReadDataFile(App& app, Ui& ui) { ReadDataFileWithReason(app, ui); }
 
 }  // namespace talo

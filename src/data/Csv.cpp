@@ -1,0 +1,120 @@
+#include "data/Csv.h"
+
+#include <algorithm>
+#include <unistd.h>
+
+#include "platform/SafeFile.h"
+#include "platform/Text.h"
+
+namespace talo {
+
+std::string CsvField(std::string_view text) {
+  bool quote = !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
+                                 text.back() == '\t');
+  if (!quote) quote = text.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (!quote) return std::string(text);
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+std::string GridToCsv(const CellStore& grid, int rows, int cols) {
+  std::string out;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      if (c > 0) out += ',';
+      out += CsvField(grid.Text(r, c));
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string ParseCsv(std::string_view text,
+                     const std::function<void(std::vector<std::string>&)>& onRecord) {
+  std::vector<std::string> fields;
+  std::string field;
+  std::size_t i = 0;
+  int line = 1;
+  while (i < text.size()) {
+    fields.clear();
+    // One record.
+    while (true) {
+      field.clear();
+      if (i < text.size() && text[i] == '"') {
+        int startLine = line;
+        ++i;
+        while (true) {
+          if (i >= text.size()) return std::to_string(startLine) + "行目: 引用符が閉じていません";
+          char c = text[i++];
+          if (c == '"') {
+            if (i < text.size() && text[i] == '"') {
+              field += '"';
+              ++i;
+            } else {
+              break;
+            }
+          } else {
+            if (c == '\n') ++line;
+            field += c;
+          }
+        }
+        // Text after the closing quote up to the separator is kept as it is.
+        while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') field += text[i++];
+      } else {
+        while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') field += text[i++];
+      }
+      fields.push_back(field);
+      if (i < text.size() && text[i] == ',') {
+        ++i;
+        continue;
+      }
+      break;
+    }
+    if (i < text.size()) {  // a line end
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      ++i;
+      ++line;
+    }
+    onRecord(fields);
+  }
+  return {};
+}
+
+std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid) {
+  TextFile f = ReadCp932File(path);
+  if (!f.ok) return f.error;
+  // Two passes keep only one copy of the cells: count, then fill.
+  int rows = 0, cols = 0;
+  std::string error = ParseCsv(f.text, [&](std::vector<std::string>& fields) {
+    ++rows;
+    cols = std::max(cols, static_cast<int>(fields.size()));
+  });
+  if (!error.empty()) return path + ": " + error;
+  CellStore loaded;
+  loaded.SetCols(cols);
+  loaded.SetRows(rows);
+  int row = 0;
+  ParseCsv(f.text, [&](std::vector<std::string>& fields) { loaded.SetRowTexts(row++, fields); });
+  grid = std::move(loaded);
+  return {};
+}
+
+std::string WriteCsvFile(const std::string& path, std::string_view csvText) {
+  std::string bad;
+  auto bytes = EncodeCp932(csvText, &bad);
+  if (!bytes) return "シフトJIS(CP932)で保存できない文字があります [" + bad + "]";
+  std::string tmp = ReplaceLastThree(path, "tmp");
+  if (std::string e = WriteFileSynced(tmp, *bytes); !e.empty()) return e;
+  if (std::string e = ReplaceKeepingBackup(tmp, path, ReplaceLastThree(path, "bak")); !e.empty()) {
+    ::unlink(tmp.c_str());
+    return e;
+  }
+  return {};
+}
+
+}  // namespace talo
