@@ -1,0 +1,62 @@
+#include "app/ui/frmStatus.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace talo {
+
+namespace {
+
+// The log keeps CR LF line ends; the text box wants LF.
+QString ForDisplay(std::string_view text) {
+  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+}  // namespace
+
+frmStatus::frmStatus(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("ステータスウインドウ"));
+  resize(480, 300);
+  txtMain = new QPlainTextEdit(this);
+  txtMain->setReadOnly(true);
+  txtMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtMain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  QFont font(QStringLiteral("IPAGothic"));
+  font.setPointSize(10);
+  txtMain->setFont(font);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(txtMain);
+}
+
+void frmStatus::SetText(std::string_view text) {
+  if (text.size() >= shown_.size() && text.compare(0, shown_.size(), shown_) == 0) {
+    AppendText(text.substr(shown_.size()));
+    return;
+  }
+  shown_ = std::string(text);
+  txtMain->setPlainText(ForDisplay(text));
+}
+
+void frmStatus::AppendText(std::string_view text) {
+  if (text.empty()) return;
+  shown_ += text;
+  QTextCursor cursor(txtMain->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(ForDisplay(text));
+  txtMain->verticalScrollBar()->setValue(txtMain->verticalScrollBar()->maximum());
+}
+
+void frmStatus::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit Closed();
+}
+
+}  // namespace talo

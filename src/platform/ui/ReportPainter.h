@@ -1,0 +1,37 @@
+#pragma once
+// Draws the pages of a page document with QPainter. One renderer serves the
+// preview, the printer and PDF, so they all show the same layout.
+#include <QString>
+
+#include <string>
+
+#include "platform/ReportView.h"
+
+class QFont;
+class QPainter;
+class QPagedPaintDevice;
+
+namespace talo {
+
+// The report font at a size in points, for a painter whose units are twips.
+QFont ReportFont(const std::string& family, double points);
+
+// Draws page `index` of `doc`; the painter's coordinates must be twips from
+// the paper's top-left corner. The page background is the caller's.
+void PaintReportPage(QPainter& painter, const ReportView& doc, int index);
+
+enum class OutputResult { Done, Cancelled, Failed };
+
+// Draws pages first..last (0-based, inclusive) on a paged device whose full
+// page starts at the paper corner; `twipsToDevice` is device units a twip.
+// False when the device could not be painted on.
+bool PaintReportPages(QPagedPaintDevice& device, const ReportView& doc, int first, int last,
+                      double twipsToDevice);
+
+// Writes the whole document as a PDF file. The file is written under a
+// temporary name and renamed into place only when complete, so a failed
+// export never leaves half a file over an existing one. Returns an error
+// text, empty on success.
+std::string ExportReportPdf(const ReportView& doc, const std::string& path);
+
+}  // namespace talo
