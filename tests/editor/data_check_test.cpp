@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "editor/DataCheck.h"
+#include "support/FakeUi.h"
+
+namespace talo {
+namespace {
+
+struct CheckFixture {
+  App app;
+  FakeUi ui;
+  CheckFixture() {
+    app.NEntItem = 4;
+    app.ItemTable[1].Name = "氏名";
+    app.ItemTable[1].Type = ItemType::Text;
+    app.ItemTable[2].Name = "性別";
+    app.ItemTable[2].Type = ItemType::SaFixed;
+    app.ItemTable[2].NCode = 2;
+    app.ItemTable[3].Name = "身長";
+    app.ItemTable[3].Type = ItemType::Continuous;
+    app.ItemTable[3].Missing = "-";
+    app.ItemTable[3].Code(1).CodeValue = "0";
+    app.ItemTable[3].Code(2).CodeValue = "250";
+    app.ItemTable[4].Name = "";
+    app.ItemTable[4].Type = ItemType::Date;
+    app.Grid.SetCols(5);
+  }
+  void Records(const std::vector<std::vector<std::string>>& recs) {
+    app.NEntRec = static_cast<int>(recs.size());
+    app.Grid.SetRows(app.NEntRec + 2);
+    for (int r = 1; r <= app.NEntRec; ++r)
+      for (std::size_t i = 0; i < recs[static_cast<std::size_t>(r) - 1].size(); ++i)
+        app.Grid.SetText(r, static_cast<int>(i) + 1, recs[static_cast<std::size_t>(r) - 1][i]);
+  }
+};
+
+TEST(CheckAllData, ListsEveryRejectedValueAndCounts) {
+  CheckFixture f;
+  f.Records({{"山田", "1", "170.5", "2004/1/1"},
+             {"", "3", "250", ""},
+             {"佐藤", "", "-", "2001/2/29"},
+             {"", "", "1,5", ""},
+             {"", "x", "abc", "1"}});
+  f.app.Grid.SetCurrent(3, 2);
+  CheckAllData(f.app, f.ui);
+  EXPECT_EQ(f.app.StatusLog,
+            "第2レコード / 2)性別: 指定外コード [3]\r\n"
+            "第2レコード / 3)身長: 範囲外データ [250]\r\n"
+            "第3レコード / 4): 日付書式エラー [2001/2/29]\r\n"
+            "第5レコード / 2)性別: 不適切文字 [X]\r\n"
+            "第5レコード / 3)身長: 不適切文字 [ABC]\r\n"
+            "第5レコード / 4): 日付書式エラー [1]\r\n"
+            "\r\n\r\n<< 6個のエラーが見つかりました >>\r\n");
+  // Nothing changes, the cursor included.
+  EXPECT_EQ(f.app.Grid.Text(4, 3), "1,5");
+  EXPECT_EQ(f.app.Grid.Text(1, 4), "2004/1/1");
+  EXPECT_EQ(f.app.CurRec, 3);
+  EXPECT_EQ(f.app.CurItem, 2);
+  EXPECT_EQ(f.ui.processEventsCalls, 5);  // once per record
+}
+
+TEST(CheckAllData, CleanDataSaysSo) {
+  CheckFixture f;
+  f.Records({{"山田", "2", "-", "20040101"}});
+  f.app.StatusLog = "old text";
+  CheckAllData(f.app, f.ui);
+  EXPECT_EQ(f.app.StatusLog, "データエラーは見つかりませんでした.\r\n");
+  f.Records({});
+  CheckAllData(f.app, f.ui);
+  EXPECT_EQ(f.app.StatusLog, "データエラーは見つかりませんでした.\r\n");
+}
+
+TEST(CheckAllData, AbortKeepsThePartialListWithoutSummary) {
+  CheckFixture f;
+  f.Records({{"", "9"}, {"", "9"}, {"", "9"}});
+  f.ui.onProcessEvents = [&] {
+    if (f.ui.processEventsCalls == 2) f.app.AbortRequested = 1;
+  };
+  f.app.AbortRequested = 1;  // a stale request does not stop a new check
+  CheckAllData(f.app, f.ui);
+  EXPECT_EQ(f.app.StatusLog,
+            "第1レコード / 2)性別: 指定外コード [9]\r\n"
+            "第2レコード / 2)性別: 指定外コード [9]\r\n");
+  EXPECT_EQ(f.ui.processEventsCalls, 2);
+}
+
+TEST(DataCheck, RunsOnlyWithAnOpenFileAndShowsTheStatusWindow) {
+  CheckFixture f;
+  f.Records({{"", "9"}});
+  DataCheck(f.app, f.ui);
+  EXPECT_TRUE(f.app.StatusLog.empty());
+  EXPECT_FALSE(f.app.StatusWinShown);
+  f.app.FileOpened = true;
+  DataCheck(f.app, f.ui);
+  EXPECT_TRUE(f.app.StatusWinShown);
+  EXPECT_NE(f.app.StatusLog.find("<< 1個のエラーが見つかりました >>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace talo
