@@ -1,0 +1,57 @@
+#include "data/FilePropertyForm.h"
+
+#include "app/Menus.h"
+#include "data/TimeText.h"
+#include "platform/Text.h"
+
+namespace talo {
+
+FilePropertyFields FilePropertyOpen(const App& app) {
+  FilePropertyFields f;
+  f.itemCount = std::to_string(app.NEntItem);
+  f.recordCount = std::to_string(app.NEntRec);
+  const std::string& type = app.FileProperty.FileType;
+  f.fileTypeIndex = type == "KEMBO" ? 1 : type == "SOLK" ? 2 : 0;
+  f.userName = Trim(app.FileProperty.UserName);
+  for (std::size_t k = 0; k < 4; ++k) f.comments[k] = Trim(app.FileProperty.FileComment[k]);
+  if (f.fileTypeIndex == 1)
+    f.commentLabels = {"記録間隔(hh:mm:ss)", "補　足　情　報　Ａ", "補　足　情　報　Ｂ"};
+  else
+    f.commentLabels = {"補　足　情　報　１", "補　足　情　報　２", "補　足　情　報　３"};
+  return f;
+}
+
+bool FilePropertyDecide(App& app, Ui& ui, FilePropertyFields& f) {
+  bool changed = false;
+  std::string user = Trim(f.userName);
+  if (user != app.FileProperty.UserName) {
+    app.FileProperty.UserName = user;
+    changed = true;
+  }
+  if (f.fileTypeIndex == 1) {
+    std::string interval = f.comments[1];
+    if (!NormalizeTimeText(interval).empty()) {
+      if (changed) {
+        app.Modified = true;
+        UpdateMenus(app, ui);
+      }
+      ui.Message("記録間隔のデータ書式が不正です", "設定エラー", Icon::Warning);
+      return false;
+    }
+    f.comments[1] = interval;
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    std::string text = Trim(f.comments[k]);
+    if (text != app.FileProperty.FileComment[k]) {
+      app.FileProperty.FileComment[k] = text;
+      changed = true;
+    }
+  }
+  if (changed) {
+    app.Modified = true;
+    UpdateMenus(app, ui);
+  }
+  return true;
+}
+
+}  // namespace talo
