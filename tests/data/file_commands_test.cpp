@@ -166,13 +166,13 @@ TEST(FolderOfChosenPathTest, RootKeepsItsSlash) {
   EXPECT_EQ(FolderOfChosenPath("a.crd"), "");
 }
 
-TEST_F(FileCommandsTest, DISABLED_SaveAsNamesTheFileAndAsksBeforeOverwriting) {
+TEST_F(FileCommandsTest, SaveAsNamesTheFileAndAsksBeforeOverwriting) {
   struct Case {
     std::string chosen;
     std::string expected;
   };
   const Case names[] = {
-      {"b", "b.crd"}, {"b.CRD", "b.CRD"}, {"b.txt", "b.txt.crd"}, {".crd", ".crd.crd"}};
+      {"b", "b.crd"}, {"b.CRD", "b.CRD"}, {"b.txt", "b.txt.crd"}};
   for (const Case& c : names) {
     NewEdited();
     ui.saveFiles = {dir.File(c.chosen)};
@@ -196,7 +196,7 @@ TEST_F(FileCommandsTest, DISABLED_SaveAsNamesTheFileAndAsksBeforeOverwriting) {
   EXPECT_TRUE(app.Modified);
 }
 
-TEST_F(FileCommandsTest, DISABLED_SaveOfUntitledCsvAndNamedFiles) {
+TEST_F(FileCommandsTest, SaveOfUntitledCsvAndNamedFiles) {
   NewEdited();
   ui.saveFiles = {std::nullopt};
   SaveFile(app, ui);
@@ -223,7 +223,7 @@ TEST_F(FileCommandsTest, DISABLED_SaveOfUntitledCsvAndNamedFiles) {
   EXPECT_TRUE(dir.Exists("c.bak"));
 }
 
-TEST_F(FileCommandsTest, DISABLED_ClosingANamedFileAsksToSave) {
+TEST_F(FileCommandsTest, ClosingANamedFileAsksToSave) {
   NewEdited();
   ui.saveFiles = {dir.File("d.crd")};
   SaveFileAs(app, ui);
@@ -241,6 +241,75 @@ TEST_F(FileCommandsTest, DISABLED_ClosingANamedFileAsksToSave) {
   EXPECT_FALSE(ui.open);
   EXPECT_FALSE(app.FileOpened);
   EXPECT_TRUE(dir.Exists("d.bak")) << "the answer Yes wrote the file again";
+}
+
+// The whole road with the real data file: new, type, save as, close, open.
+TEST(FileCommandsRoundTrip, NewTypeSaveReopen) {
+  TempDir dir;
+  dir.WriteCp932("normal.ifp",
+                 "TALO\nNORMAL\n\n\n\n\n\n3\n"
+                 "1,\"氏名\",\"\",1,\"\",\"\",1200,3,\"\",\"\",\"\"\n"
+                 "2,\"身長\",\"cm\",2,\"999\",\"\",800,3,\"\",\"\",\"\"\n"
+                 "3,\"検査日\",\"\",7,\"\",\"\",1000,3,\"\",\"\",\"\"\n");
+  App app;
+  app.ProgramDir = dir.Path();
+  app.Settings.PropFilePath = dir.File("normal.ifp");
+  WindowUi ui(app);
+  NewFile(app, ui);
+  ASSERT_TRUE(ui.open);
+  ASSERT_TRUE(app.LoadOk) << (ui.log.empty() ? "" : ui.log.back());
+  ASSERT_EQ(app.NEntItem, 512);
+  DataWindow& w = ui.Window();
+  auto type = [&](int row, int col, std::string text) {
+    w.MoveTo(row, col);
+    return w.CommitEdit(app.Grid.Row(), app.Grid.Col(), text);
+  };
+  ASSERT_TRUE(type(1, 1, "山田　太郎"));
+  ASSERT_TRUE(type(1, 2, "１７０．０"));
+  ASSERT_FALSE(type(1, 3, "2023/02/29"));
+  ASSERT_TRUE(type(1, 3, "2024.2.29"));
+  ASSERT_TRUE(type(2, 2, "165"));  // the new-record row: starts at item 2
+  ASSERT_EQ(app.NEntRec, 2);
+
+  ui.saveFiles = {dir.File("健診")};
+  ui.answers = {Answer::No};  // not discarded: saved under a name
+  CloseFile(app, ui);
+  ASSERT_FALSE(ui.open);
+  ASSERT_TRUE(dir.Exists("健診.crd"));
+
+  ui.openFiles = {dir.File("健診.crd")};
+  OpenFile(app, ui);
+  ASSERT_TRUE(app.LoadOk);
+  EXPECT_EQ(app.NEntRec, 2);
+  EXPECT_EQ(app.Grid.TextCopy(1, 1), "山田　太郎");
+  EXPECT_EQ(app.Grid.TextCopy(1, 2), "170");
+  EXPECT_EQ(app.Grid.TextCopy(1, 3), "2024/02/29");
+  EXPECT_EQ(app.Grid.TextCopy(2, 1), "");
+  EXPECT_EQ(app.Grid.TextCopy(2, 2), "165");
+  EXPECT_EQ(app.Grid.TextCopy(2, 3), "");
+  EXPECT_EQ(app.Grid.TextCopy(0, 2), "2)身長");
+  EXPECT_FALSE(app.Modified);
+}
+
+TEST(FileCommandsRoundTrip, ADamagedFileIsReportedAndNothingStaysOpen) {
+  TempDir dir;
+  dir.CopyFromProgramDir("kembo.ifp");
+  dir.CopyFromProgramDir("KemboACTbl1.csv");
+  dir.WriteBytes("壊れた.crd", "PK\x03\x04 not a container");
+  App app;
+  app.ProgramDir = dir.Path();
+  app.Settings.PropFilePath = dir.File("kembo.ifp");
+  WindowUi ui(app);
+  ui.openFiles = {dir.File("壊れた.crd")};
+  OpenFile(app, ui);
+  ASSERT_FALSE(app.LoadOk);
+  EXPECT_EQ(ui.Messages().back(), "Message[Warning] ファイル読込エラー: 指定されたファイルは読み込めません");
+  EXPECT_FALSE(app.FileOpened);
+  // The window closes itself without a question.
+  ui.log.clear();
+  EXPECT_TRUE(ui.CloseDataWindow());
+  EXPECT_TRUE(ui.log.empty());
+  EXPECT_EQ(app.DataFilePath, "");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ frmDataEdit::frmDataEdit(App& app, Ui& ui, QWidget* parent)
   tmMain_.setSingleShot(true);
   connect(&tmMain_, &QTimer::timeout, this, [this] {
     tmMain_.stop();
-    close();
+    Frame()->close();
   });
 
   grid_->commitCell = [this](int row, int col, std::string& text) { return rules_.CommitEdit(row, col, text); };
