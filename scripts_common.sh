@@ -2,7 +2,7 @@
 set -euo pipefail
 TALO_PACKAGES=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-multimedia-dev libicu-dev libzip-dev libfmt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
 
 talo_install_packages() {

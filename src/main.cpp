@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
 #include <cstdlib>
 #include <string>
@@ -8,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/ProgramHome.h"
+#include "app/ui/mdiMain.h"
 
 int main(int argc, char* argv[]) {
   QApplication qapp(argc, argv);
@@ -16,9 +15,11 @@ int main(int argc, char* argv[]) {
   const char* env = std::getenv("TALO_HOME");
   talo::App app;
   app.ProgramDir = talo::ResolveProgramDir(args, env ? env : "", talo::CurrentExecutablePath());
-  QMainWindow w;
-  w.setCentralWidget(new QMdiArea(&w));
-  w.setWindowTitle("TALO");
-  w.show();
+
+  mdiMain main(app);
+  // Windows of the editor, output and analysis systems attach their
+  // commands to `main` here before start-up.
+  main.StartUp();
+  main.ShowInitialState();
   return qapp.exec();
 }

@@ -13,6 +13,10 @@ struct MenuFlags {
 };
 
 struct MenuState {
+  // Every entry, menu, named separator and toolbar key of the main window in
+  // its start state: enabled and visible, "ToolBarDisp" and "StatusBarDisp"
+  // checked, "Tpc" and the button "印刷" disabled for good.
+  MenuState();
   // Keyed by entry name ("OverWriteSave") or toolbar key ("上書き保存").
   std::map<std::string, MenuFlags> entries;
   MenuFlags& operator[](const std::string& name) { return entries[name]; }

@@ -6,9 +6,16 @@
 
 namespace talo {
 
+// Puts every entry back in its start state (see MenuState()).
+void InitMenuState(MenuState& menus);
+
 void SetMenusNoFile(App& app, Ui& ui);
 void SetMenusFileOpen(App& app, Ui& ui);
 void UpdateMenus(App& app, Ui& ui);
+
+// True when the entry or button can be used now: enabled and visible, and
+// so is the menu that holds it.
+bool CommandAvailable(const App& app, const std::string& name);
 
 // SystemName & " ver." & version, then "  - " & DataFilePath when it is not blank.
 std::string MainCaption(const App& app);

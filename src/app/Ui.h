@@ -20,6 +20,13 @@ struct FileDialog {
   std::string fileName;    // preset name
 };
 
+// The main window's state (0 normal, 1 minimised, 2 maximised) and its
+// placement in twips.
+struct WindowPlacement {
+  int state = 2;
+  double top = 0, left = 0, height = 0, width = 0;
+};
+
 class Ui {
  public:
   virtual ~Ui() = default;
@@ -43,6 +50,11 @@ class Ui {
   // Screen size in twips, for the settings placement checks.
   virtual int ScreenWidthTwips() { return 1920 * 15; }
   virtual int ScreenHeightTwips() { return 1080 * 15; }
+  // The main window's present state and placement, and applying them.
+  virtual WindowPlacement MainWindowPlacement() { return {}; }
+  virtual void ApplyMainWindowPlacement(const WindowPlacement& /*placement*/) {}
+  // Window icon of the main window from an icon file.
+  virtual void SetMainIcon(std::string_view /*path*/) {}
 
   // Progress display.
   virtual bool StatusBarShown() { return true; }

@@ -1,0 +1,26 @@
+#pragma once
+// What the main window does when it loads and when it is closed.
+#include <functional>
+#include <string>
+
+#include "app/App.h"
+#include "app/Ui.h"
+
+namespace talo {
+
+// The load event: clears the shell's flags, reads the settings, loads the
+// file-property file and sets the system's icon. Returns false when no
+// system could be loaded (SystemName empty): the window then closes itself
+// through its 10 ms abort timer.
+bool StartUp(App& app, Ui& ui);
+
+// The icon file of the running system in the program folder:
+// "kembo.ico", "solk.ico", else "talo.ico".
+std::string SystemIconPath(const App& app);
+
+// Closing the main window: closes the data file (closeDataFile returns
+// false when the user cancelled), then writes the settings file. Returns
+// false when the window must stay open.
+bool ShutDown(App& app, Ui& ui, const std::function<bool()>& closeDataFile);
+
+}  // namespace talo

@@ -1,0 +1,156 @@
+#include "app/ui/QtUi.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/ui/mdiMain.h"
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QMessageBox::Icon ToQt(talo::Icon icon) {
+  switch (icon) {
+    case talo::Icon::Information: return QMessageBox::Information;
+    case talo::Icon::Warning: return QMessageBox::Warning;
+    case talo::Icon::Critical: return QMessageBox::Critical;
+    case talo::Icon::Question: return QMessageBox::Question;
+    case talo::Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQt(talo::Buttons buttons) {
+  switch (buttons) {
+    case talo::Buttons::Ok: return QMessageBox::Ok;
+    case talo::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case talo::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case talo::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton ToQt(talo::Answer answer) {
+  switch (answer) {
+    case talo::Answer::Ok: return QMessageBox::Ok;
+    case talo::Answer::Cancel: return QMessageBox::Cancel;
+    case talo::Answer::Yes: return QMessageBox::Yes;
+    case talo::Answer::No: return QMessageBox::No;
+  }
+  return QMessageBox::Ok;
+}
+
+double TwipsPerPixel(const QWidget& w) {
+  const QScreen* s = w.screen();
+  double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+  return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+QString InitialPath(const talo::FileDialog& d) {
+  QString dir = Q(d.initialDir);
+  if (d.fileName.empty()) return dir;
+  if (!dir.isEmpty() && !dir.endsWith('/')) dir += '/';
+  return dir + Q(d.fileName);
+}
+
+}  // namespace
+
+talo::Answer QtUi::Ask(std::string_view text, std::string_view title, talo::Buttons buttons,
+                       talo::Answer preselected, talo::Icon icon) {
+  QMessageBox box(ToQt(icon), Q(title), Q(text), ToQt(buttons), main_.MessageParent());
+  box.setDefaultButton(ToQt(preselected));
+  switch (box.exec()) {
+    case QMessageBox::Yes: return talo::Answer::Yes;
+    case QMessageBox::No: return talo::Answer::No;
+    case QMessageBox::Ok: return talo::Answer::Ok;
+    default: return talo::Answer::Cancel;
+  }
+}
+
+void QtUi::Message(std::string_view text, std::string_view title, talo::Icon icon) {
+  QMessageBox box(ToQt(icon), Q(title), Q(text), QMessageBox::Ok, main_.MessageParent());
+  box.setDefaultButton(QMessageBox::Ok);
+  box.exec();
+}
+
+std::optional<std::string> QtUi::ChooseOpenFile(const talo::FileDialog& dialog) {
+  QString f = QFileDialog::getOpenFileName(main_.MessageParent(), Q(dialog.title), InitialPath(dialog),
+                                           Q(dialog.filter));
+  if (f.isEmpty()) return std::nullopt;
+  return f.toStdString();
+}
+
+std::optional<std::string> QtUi::ChooseSaveFile(const talo::FileDialog& dialog) {
+  QString f = QFileDialog::getSaveFileName(main_.MessageParent(), Q(dialog.title), InitialPath(dialog),
+                                           Q(dialog.filter));
+  if (f.isEmpty()) return std::nullopt;
+  return f.toStdString();
+}
+
+void QtUi::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void QtUi::SetMainCaption(std::string_view caption) { main_.setWindowTitle(Q(caption)); }
+
+void QtUi::MenusChanged() { main_.MirrorMenus(); }
+
+void QtUi::EndProgramNow() { std::exit(EXIT_FAILURE); }
+
+int QtUi::ScreenWidthTwips() {
+  const QScreen* s = main_.screen();
+  return s ? static_cast<int>(s->geometry().width() * TwipsPerPixel(main_)) : Ui::ScreenWidthTwips();
+}
+
+int QtUi::ScreenHeightTwips() {
+  const QScreen* s = main_.screen();
+  return s ? static_cast<int>(s->geometry().height() * TwipsPerPixel(main_)) : Ui::ScreenHeightTwips();
+}
+
+talo::WindowPlacement QtUi::MainWindowPlacement() {
+  talo::WindowPlacement p;
+  Qt::WindowStates st = main_.windowState();
+  p.state = (st & Qt::WindowMinimized) ? 1 : (st & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? 2 : 0;
+  const double t = TwipsPerPixel(main_);
+  // Position of the frame, size of the window, as move() and resize() take them.
+  p.top = std::round(main_.y() * t);
+  p.left = std::round(main_.x() * t);
+  p.height = std::round(main_.height() * t);
+  p.width = std::round(main_.width() * t);
+  return p;
+}
+
+void QtUi::ApplyMainWindowPlacement(const talo::WindowPlacement& p) {
+  if (p.state == 0) {
+    const double t = TwipsPerPixel(main_);
+    main_.setWindowState(Qt::WindowNoState);
+    main_.move(static_cast<int>(std::lround(p.left / t)), static_cast<int>(std::lround(p.top / t)));
+    main_.resize(static_cast<int>(std::lround(p.width / t)), static_cast<int>(std::lround(p.height / t)));
+  } else {
+    main_.setWindowState(p.state == 1 ? Qt::WindowMinimized : Qt::WindowMaximized);
+  }
+}
+
+void QtUi::SetMainIcon(std::string_view path) {
+  QIcon icon(Q(path));
+  if (!icon.isNull()) main_.setWindowIcon(icon);
+}
+
+bool QtUi::StatusBarShown() { return app_.Menus["StatusBarDisp"].checked; }
+
+void QtUi::SetAbortButtonEnabled(bool enabled) {
+  app_.Menus["中止"].enabled = enabled;
+  main_.MirrorMenus();
+}
+
+void QtUi::SetStatusPanelText(std::string_view text) { main_.SetStatusPanelText(Q(text)); }
+
+double QtUi::StatusBarFontPoints() {
+  double pt = main_.statusBar()->font().pointSizeF();
+  return pt > 0 ? pt : Ui::StatusBarFontPoints();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The Ui interface on Qt: message boxes, questions and file dialogs with
+// the exact titles, icons, buttons and preselected buttons the rules ask
+// for, and the main window's caption, menus, placement and status bar.
+#include "app/App.h"
+#include "app/Ui.h"
+
+class mdiMain;
+
+class QtUi : public talo::Ui {
+ public:
+  QtUi(talo::App& app, mdiMain& main) : app_(app), main_(main) {}
+
+  talo::Answer Ask(std::string_view text, std::string_view title, talo::Buttons buttons,
+                   talo::Answer preselected, talo::Icon icon) override;
+  void Message(std::string_view text, std::string_view title, talo::Icon icon) override;
+  std::optional<std::string> ChooseOpenFile(const talo::FileDialog& dialog) override;
+  std::optional<std::string> ChooseSaveFile(const talo::FileDialog& dialog) override;
+  void ProcessEvents() override;
+
+  void SetMainCaption(std::string_view caption) override;
+  void MenusChanged() override;
+  // Ends the process at once, without the shutdown steps (the template is
+  // unusable, so nothing more can run).
+  void EndProgramNow() override;
+  int ScreenWidthTwips() override;
+  int ScreenHeightTwips() override;
+  talo::WindowPlacement MainWindowPlacement() override;
+  void ApplyMainWindowPlacement(const talo::WindowPlacement& placement) override;
+  void SetMainIcon(std::string_view path) override;
+
+  // Status bar and the toolbar's "中止" button.
+  bool StatusBarShown() override;
+  void SetAbortButtonEnabled(bool enabled) override;
+  void SetStatusPanelText(std::string_view text) override;
+  int StatusPanelWidthTwips() override { return 3000; }
+  double StatusBarFontPoints() override;
+
+  // The progress window (frmProg) and the status and result windows are
+  // not built here: ShowProgressWindow, SetProgressBar, CloseProgressWindow,
+  // ShowStatusWindow, StatusLogChanged, ShowResultWindow and
+  // CloseOutputWindows keep the interface's do-nothing bodies until the
+  // output windows override them in this class.
+
+ private:
+  talo::App& app_;
+  mdiMain& main_;
+};

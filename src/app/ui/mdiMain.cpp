@@ -1,0 +1,318 @@
+#include "app/ui/mdiMain.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/MenuLayout.h"
+#include "app/Menus.h"
+#include "app/Progress.h"
+#include "app/Startup.h"
+#include "app/ui/KeyLocks.h"
+#include "app/ui/frmOption.h"
+
+// The toolbar images live in a static library: register them explicitly.
+static void InitMainResources() { Q_INIT_RESOURCE(mdiMain); }
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Design-time size of the frame, in pixels.
+constexpr int kDesignWidth = 800;
+constexpr int kDesignHeight = 600;
+// Width of the status bar's text panel, in twips.
+constexpr int kStatusPanelTwips = 3000;
+
+}  // namespace
+
+mdiMain::mdiMain(talo::App& app, QWidget* parent)
+    : QMainWindow(parent), app_(app), ui_(std::make_unique<QtUi>(app, *this)) {
+  InitMainResources();
+  setObjectName("mdiMain");
+  setWindowIcon(QIcon(":/talo/icons/talo.png"));
+  resize(kDesignWidth, kDesignHeight);
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setObjectName("mdiArea");
+  setCentralWidget(mdiArea_);
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+  AttachBuiltInCommands();
+
+  tmAbort_ = new QTimer(this);
+  tmAbort_->setObjectName("tmAbort");
+  tmAbort_->setSingleShot(true);
+  connect(tmAbort_, &QTimer::timeout, this, [this] {
+    tmAbort_->stop();
+    abortClosing_ = true;
+    close();
+  });
+
+  qApp->installEventFilter(this);
+  MirrorMenus();
+}
+
+mdiMain::~mdiMain() { qApp->removeEventFilter(this); }
+
+void mdiMain::BuildMenus() {
+  for (const talo::MenuDef& def : talo::MainMenuLayout()) {
+    const QString menuName = Q(def.name);
+    if (def.entries.empty()) {
+      // A top-level entry without submenu ("Option").
+      QAction* a = menuBar()->addAction(Q(def.caption));
+      a->setObjectName(menuName);
+      connect(a, &QAction::triggered, this, [this, menuName] { Trigger(menuName); });
+      actions_[menuName] = a;
+      continue;
+    }
+    QMenu* menu = menuBar()->addMenu(Q(def.caption));
+    menu->setObjectName(menuName);
+    menu->menuAction()->setObjectName(menuName);
+    menus_[menuName] = menu;
+    actions_[menuName] = menu->menuAction();
+    for (const talo::MenuEntryDef& e : def.entries) {
+      if (e.separator) {
+        QAction* sep = menu->addSeparator();
+        if (!e.separatorName.empty()) {
+          sep->setObjectName(Q(e.separatorName));
+          actions_[Q(e.separatorName)] = sep;
+        }
+        continue;
+      }
+      const QString name = Q(e.name);
+      QAction* a = menu->addAction(Q(e.caption));
+      a->setObjectName(name);
+      if (!e.shortcut.empty()) a->setShortcut(QKeySequence(Q(e.shortcut)));
+      if (name == "ToolBarDisp" || name == "StatusBarDisp" || name == "KemboTablet") a->setCheckable(true);
+      connect(a, &QAction::triggered, this, [this, name] { Trigger(name); });
+      actions_[name] = a;
+    }
+  }
+}
+
+void mdiMain::BuildToolBar() {
+  tbMain_ = addToolBar(QStringLiteral("tbMain"));
+  tbMain_->setObjectName("tbMain");
+  tbMain_->setMovable(false);
+  tbMain_->setFloatable(false);
+  tbMain_->setIconSize(QSize(16, 16));
+  for (const talo::ToolButtonDef& b : talo::MainToolbarLayout()) {
+    const QString key = Q(b.key);
+    QAction* a = tbMain_->addAction(QIcon(":/talo/icons/" + Q(b.icon) + ".png"), key);
+    a->setToolTip(key);
+    a->setData(key);
+    a->setObjectName("tb_" + Q(b.icon));
+    connect(a, &QAction::triggered, this, [this, key] { Trigger(key); });
+    toolButtons_[key] = a;
+    if (b.separatorAfter) tbMain_->addSeparator();
+  }
+}
+
+void mdiMain::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName("stbMain");
+  bar->setSizeGripEnabled(true);
+  statusText_ = new QLabel(bar);
+  statusText_->setObjectName("stbText");
+  const double dpi = screen() ? screen()->logicalDotsPerInchX() : 96.0;
+  statusText_->setFixedWidth(static_cast<int>(kStatusPanelTwips * dpi / 1440.0));
+  statusText_->setFrameShape(QFrame::Panel);
+  statusText_->setFrameShadow(QFrame::Sunken);
+  bar->addWidget(statusText_);
+  auto indicator = [bar](const char* name, const char* text) {
+    auto* l = new QLabel(QString::fromLatin1(text), bar);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance("CAPS") + 12);
+    bar->addPermanentWidget(l);
+    return l;
+  };
+  capsPanel_ = indicator("stbCaps", "CAPS");
+  numPanel_ = indicator("stbNum", "NUM");
+  insPanel_ = indicator("stbIns", "INS");
+  UpdateKeyIndicators();
+}
+
+void mdiMain::AttachBuiltInCommands() {
+  SetCommand("Quit", [this] { close(); });
+  SetCommand("ToolBarDisp", [this] {
+    auto& f = app_.Menus["ToolBarDisp"];
+    f.checked = !f.checked;
+    tbMain_->setVisible(f.checked);
+  });
+  SetCommand("StatusBarDisp", [this] {
+    auto& f = app_.Menus["StatusBarDisp"];
+    f.checked = !f.checked;
+    statusBar()->setVisible(f.checked);
+  });
+  SetCommand("Option", [this] { ShowOptions(); });
+  SetCommand("中止", [this] { talo::RequestAbort(app_); });
+}
+
+QString mdiMain::ToolbarEntryOf(const QString& key) {
+  static const std::map<QString, QString> entries = {
+      {"新規作成", "NewFileOpen"},         {"開く", "OldFileOpen"},     {"上書き保存", "OverWriteSave"},
+      {"レコード削除", "DelRec"},          {"コピー", "CopyRec"},       {"貼り付け", "PasteRec"},
+      {"検索", "SearchTxt"},               {"ソート（小→大）", "USortRec"}, {"ソート（大→小）", "DSortRec"},
+  };
+  auto it = entries.find(key);
+  return it == entries.end() ? QString() : it->second;
+}
+
+void mdiMain::SetCommand(const QString& name, std::function<void()> handler) {
+  commands_[name] = std::move(handler);
+}
+
+bool mdiMain::RunCommand(const QString& name) {
+  auto it = commands_.find(name);
+  if (it == commands_.end()) {
+    QString entry = ToolbarEntryOf(name);
+    if (entry.isEmpty()) return false;
+    it = commands_.find(entry);
+    if (it == commands_.end()) return false;
+  }
+  auto handler = it->second;  // a handler may replace itself while it runs
+  if (handler) handler();
+  return true;
+}
+
+void mdiMain::Trigger(const QString& name) {
+  RunCommand(name);
+  MirrorMenus();  // a click toggles Qt's check mark; the state table decides it
+}
+
+QAction* mdiMain::MenuAction(const QString& name) const {
+  auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QAction* mdiMain::ToolButton(const QString& key) const {
+  auto it = toolButtons_.find(key);
+  return it == toolButtons_.end() ? nullptr : it->second;
+}
+
+void mdiMain::MirrorMenus() {
+  const talo::MenuState& m = app_.Menus;
+  for (auto& [name, action] : actions_) {
+    const std::string n = name.toStdString();
+    action->setVisible(m.Visible(n));
+    if (menus_.count(name)) {
+      action->setEnabled(m.Enabled(n));
+      continue;
+    }
+    // A disabled menu also disables its entries, so that their shortcuts do not fire.
+    action->setEnabled(talo::CommandAvailable(app_, n));
+    if (action->isCheckable()) {
+      auto it = m.entries.find(n);
+      action->setChecked(it != m.entries.end() && it->second.checked);
+    }
+  }
+  for (auto& [key, action] : toolButtons_) action->setEnabled(m.Enabled(key.toStdString()));
+  tbMain_->setVisible(m.entries.count("ToolBarDisp") ? m.entries.at("ToolBarDisp").checked : true);
+  statusBar()->setVisible(m.entries.count("StatusBarDisp") ? m.entries.at("StatusBarDisp").checked : true);
+}
+
+QMdiSubWindow* mdiMain::AddChildWindow(QWidget* window) {
+  QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  return sub;
+}
+
+void mdiMain::ActivateChildWindow(QWidget* window) {
+  if (!window) return;
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+    if (sub->widget() != window) continue;
+    if (sub->isMinimized()) sub->showNormal();
+    mdiArea_->setActiveSubWindow(sub);
+    window->setFocus();
+    return;
+  }
+}
+
+void mdiMain::ShowOptions() {
+  if (optionWindow_) {
+    ActivateChildWindow(optionWindow_->widget());
+    return;
+  }
+  auto* dialog = new frmOption(app_, *ui_);
+  QMdiSubWindow* sub = AddChildWindow(dialog);
+  // Fixed dialog border: no resizing, no minimise or maximise.
+  sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  sub->setFixedSize(sub->sizeHint());
+  connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
+  optionWindow_ = sub;
+  sub->show();
+  dialog->setFocus();
+}
+
+bool mdiMain::StartUp() {
+  tmAbort_->stop();
+  if (talo::StartUp(app_, *ui_)) return true;
+  tmAbort_->start(10);
+  return false;
+}
+
+void mdiMain::ShowInitialState() {
+  Qt::WindowStates st = windowState();
+  if (st & Qt::WindowMaximized) showMaximized();
+  else if (st & Qt::WindowMinimized) showMinimized();
+  else show();
+}
+
+void mdiMain::SetStatusPanelText(const QString& text) { statusText_->setText(text); }
+
+void mdiMain::closeEvent(QCloseEvent* event) {
+  if (closingDone_) {
+    event->accept();
+    return;
+  }
+  // After a failed start-up the program ends without further questions.
+  std::function<bool()> closeFile = abortClosing_ ? std::function<bool()>() : closeFileHook_;
+  if (!talo::ShutDown(app_, *ui_, closeFile)) {
+    event->ignore();
+    return;
+  }
+  closingDone_ = true;
+  mdiArea_->closeAllSubWindows();
+  event->accept();
+}
+
+bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+          watched == QApplication::focusWidget())
+        insertMode_ = !insertMode_;
+      UpdateKeyIndicators();
+      break;
+    case QEvent::KeyRelease:
+    case QEvent::WindowActivate:
+      UpdateKeyIndicators();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void mdiMain::UpdateKeyIndicators() {
+  KeyLocks locks = ReadKeyLocks();
+  capsPanel_->setEnabled(locks.caps);
+  numPanel_->setEnabled(locks.num);
+  insPanel_->setEnabled(insertMode_);
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The main frame window: menu bar, toolbar tbMain, status bar stbMain and
+// the multiple-document area that holds every other window.
+//
+// How other windows plug in:
+//   - App() and Ui() give the program state and the Qt Ui that core
+//     commands take.
+//   - SetCommand("OldFileOpen", fn) attaches the handler of a menu entry by
+//     its name, or of a toolbar button by its key ("検索"). A toolbar key
+//     without its own handler runs the handler of its menu entry
+//     (ToolbarEntryOf). Entries without a handler do nothing.
+//   - AddChildWindow(widget) puts a window into the frame;
+//     ActivateChildWindow(widget) gives it the focus and restores it when
+//     minimised (the window menu's entries do this).
+//   - SetCloseFileHook(fn): quitting calls fn first to close the data file
+//     with its save questions; fn returns false when the user cancelled,
+//     and the program then keeps running. The default returns true.
+//   - After changing App().Menus call Ui().MenusChanged() (core's
+//     SetMenusNoFile, SetMenusFileOpen and UpdateMenus do) to bring the
+//     menus and toolbar in line.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/App.h"
+#include "app/ui/QtUi.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class QToolBar;
+class frmOption;
+
+class mdiMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit mdiMain(talo::App& app, QWidget* parent = nullptr);
+  ~mdiMain() override;
+
+  talo::App& App() { return app_; }
+  QtUi& Ui() { return *ui_; }
+  QMdiArea* MdiArea() const { return mdiArea_; }
+
+  QMdiSubWindow* AddChildWindow(QWidget* window);
+  void ActivateChildWindow(QWidget* window);
+
+  void SetCommand(const QString& name, std::function<void()> handler);
+  // Runs the handler attached to an entry name or toolbar key, as a click
+  // would; returns false when nothing is attached.
+  bool RunCommand(const QString& name);
+  // The menu entry a toolbar key stands for ("検索" -> "SearchTxt").
+  static QString ToolbarEntryOf(const QString& key);
+
+  void SetCloseFileHook(std::function<bool()> hook) { closeFileHook_ = std::move(hook); }
+
+  // Menu entries, menus and named separators by name; toolbar buttons by key.
+  QAction* MenuAction(const QString& name) const;
+  QAction* ToolButton(const QString& key) const;
+  QToolBar* ToolBar() const { return tbMain_; }
+
+  // The load event: settings, file-property file, icon. When no system
+  // could be loaded it starts the 10 ms abort timer that closes the window.
+  bool StartUp();
+  // Shows the window in the state read from the settings.
+  void ShowInitialState();
+
+  // Brings menus and toolbar in line with App().Menus.
+  void MirrorMenus();
+  void SetStatusPanelText(const QString& text);
+  QLabel* StatusPanel() const { return statusText_; }
+  QTimer* AbortTimer() const { return tmAbort_; }
+  // Parent for message boxes and file dialogs.
+  QWidget* MessageParent() { return this; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  QMenu* createPopupMenu() override { return nullptr; }
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void AttachBuiltInCommands();
+  void Trigger(const QString& name);
+  void UpdateKeyIndicators();
+  void ShowOptions();
+
+  talo::App& app_;
+  std::unique_ptr<QtUi> ui_;
+  QMdiArea* mdiArea_ = nullptr;
+  QToolBar* tbMain_ = nullptr;
+  QLabel* statusText_ = nullptr;
+  QLabel* capsPanel_ = nullptr;
+  QLabel* numPanel_ = nullptr;
+  QLabel* insPanel_ = nullptr;
+  bool insertMode_ = false;
+  QTimer* tmAbort_ = nullptr;
+  bool abortClosing_ = false;
+  bool closingDone_ = false;
+  std::map<QString, QAction*> actions_;      // entries, menus, named separators
+  std::map<QString, QMenu*> menus_;
+  std::map<QString, QAction*> toolButtons_;  // by key
+  std::map<QString, std::function<void()>> commands_;
+  std::function<bool()> closeFileHook_ = [] { return true; };
+  QPointer<QMdiSubWindow> optionWindow_;
+};

@@ -1,0 +1,319 @@
+// The main frame: menus, toolbar and status bar as built, the mirror of the
+// menu state table, the command registry, start-up failure and shutdown.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include "app/MenuLayout.h"
+#include "app/Menus.h"
+#include "app/ui/frmOption.h"
+#include "app/ui/mdiMain.h"
+#include "platform/Text.h"
+#include "support/TempDir.h"
+
+using talo::TempDir;
+
+namespace {
+
+// Answers every modal message box while a call runs, recording
+// "title|text|icon|default button".
+struct BoxAnswerer {
+  QStringList seen;
+  QMessageBox::StandardButton press = QMessageBox::NoButton;  // NoButton: the default
+  QTimer timer;
+  BoxAnswerer() {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      QAbstractButton* def = box->defaultButton();
+      seen << box->windowTitle() + "|" + box->text() + "|" + QString::number(box->icon()) + "|" +
+                  (def ? QString::number(box->standardButton(def)) : QString("-"));
+      QAbstractButton* b = press == QMessageBox::NoButton ? def : box->button(press);
+      if (!b) b = box->buttons().value(0);
+      b->click();
+    });
+    timer.start();
+  }
+};
+
+std::string ReadText(const std::string& path) {
+  talo::TextFile f = talo::ReadCp932File(path);
+  return f.ok ? f.text : "<" + f.error + ">";
+}
+
+}  // namespace
+
+class MdiMainTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menusCarryNamesCaptionsShortcutsAndSeparators() {
+    talo::App app;
+    mdiMain w(app);
+    const QList<QAction*> top = w.menuBar()->actions();
+    QStringList titles;
+    for (QAction* a : top) titles << a->text();
+    QCOMPARE(titles, QStringList({"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "解析(&J)", "ｳｨﾝﾄﾞｳ(&W)", "オプション(&O)",
+                                  "ﾍﾙﾌﾟ(&H)"}));
+    QVERIFY(w.MenuAction("Option")->menu() == nullptr);
+
+    struct Entry {
+      const char* name;
+      const char* caption;
+      const char* shortcut;
+    };
+    for (const Entry& e : {Entry{"NewFileOpen", "新規作成(&N)", "Ctrl+N"}, Entry{"NewFileSave", "名前を付けて保存(&A)", "Ctrl+A"},
+                           Entry{"CsvFileLoad", "CSV形式ファイルの読込", ""}, Entry{"FileClose", "閉じる(&Q)", "Ctrl+Q"},
+                           Entry{"Quit", "終了(&X)", "Ctrl+X"}, Entry{"CopyRec", "コピー(&C)", "Ctrl+C"},
+                           Entry{"PasteRec", "貼り付け(&V)", "Ctrl+V"}, Entry{"USortRec", "ソート(小→大)", ""},
+                           Entry{"RecTop", "先頭レコード(&T)", "Ctrl+T"}, Entry{"RecLast", "最終レコード(&B)", "Ctrl+B"},
+                           Entry{"KemboACJudge", "各時点のOWAS-AC再判定", ""}, Entry{"ResultWin", "解析結果ウインドウ", ""},
+                           Entry{"AbSoft", "本ソフトについて(&A)", ""}}) {
+      QAction* a = w.MenuAction(e.name);
+      QVERIFY2(a, e.name);
+      QCOMPARE(a->objectName(), QString(e.name));
+      QCOMPARE(a->text(), QString(e.caption));
+      QCOMPARE(a->shortcut(), QKeySequence(QString(e.shortcut)));
+    }
+    // Separators: their positions within each menu, named ones by name.
+    auto layoutOf = [&](const char* menu) {
+      QStringList items;
+      for (QAction* a : w.MenuAction(menu)->menu()->actions())
+        items << (a->isSeparator() ? "|" + a->objectName() : a->objectName());
+      return items.join(' ');
+    };
+    QCOMPARE(layoutOf("Main"),
+             QString("NewFileOpen OldFileOpen OverWriteSave NewFileSave | CsvFileLoad CsvFileSave | FileClose Quit"));
+    QCOMPARE(layoutOf("Edit"), QString("FileProperty ItemProperty |sepItem InsItem DelItem | InsRec DelRec | CopyRec "
+                                       "PasteRec | SearchTxt ReplaceTxt | USortRec DSortRec | DataCheck"));
+    QCOMPARE(layoutOf("DispMode"), QString("ToolBarDisp StatusBarDisp |sepKembo KemboTablet | ItemHidden AllItemDisp | "
+                                           "RecTop RecLast RecNew"));
+    QCOMPARE(layoutOf("Analysis"),
+             QString("KemboEva KemboACJudge |sepSolkJ1 SolkEvaDisp |sepSolkJ2 SolkEvaFuncCalc SolkResetEvaFunc"));
+    QCOMPARE(layoutOf("WindSet"), QString("DEWin ResultWin StatusWin OTWin"));
+    QCOMPARE(layoutOf("HelpExec"), QString("Tpc Exp AbSoft"));
+    QVERIFY(w.MenuAction("ToolBarDisp")->isChecked());
+    QVERIFY(w.MenuAction("StatusBarDisp")->isChecked());
+    QVERIFY(!w.MenuAction("Tpc")->isEnabled());
+  }
+
+  void toolbarAndStatusBar() {
+    talo::App app;
+    mdiMain w(app);
+    QCOMPARE(w.ToolBar()->objectName(), QString("tbMain"));
+    QStringList items;
+    for (QAction* a : w.ToolBar()->actions()) {
+      if (a->isSeparator()) {
+        items << "|";
+        continue;
+      }
+      QCOMPARE(a->toolTip(), a->text());
+      QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+      items << a->data().toString();
+    }
+    QCOMPARE(items.join(' '),
+             QString("新規作成 開く 上書き保存 | 印刷 | レコード削除 コピー 貼り付け | 検索 ソート（小→大） ソート（大→小） | 中止"));
+    QCOMPARE(w.statusBar()->objectName(), QString("stbMain"));
+    QVERIFY(w.StatusPanel());
+    const double dpi = w.screen()->logicalDotsPerInchX();
+    QCOMPARE(w.StatusPanel()->width(), static_cast<int>(3000 * dpi / 1440));
+    for (const char* panel : {"stbCaps", "stbNum", "stbIns"}) QVERIFY(w.statusBar()->findChild<QLabel*>(panel));
+  }
+
+  void menusMirrorTheStateTable() {
+    talo::App app;
+    app.FileProperty.SystemName = "KEMBO";
+    mdiMain w(app);
+    talo::SetMenusNoFile(app, w.Ui());
+    QVERIFY(!w.MenuAction("Edit")->isEnabled());
+    QVERIFY(!w.MenuAction("CopyRec")->isEnabled());  // its menu is off, so its Ctrl+C is off too
+    QVERIFY(!w.MenuAction("KemboTablet")->isVisible());
+    QVERIFY(!w.MenuAction("sepKembo")->isVisible());
+    QVERIFY(w.ToolButton("開く")->isEnabled());
+    QVERIFY(!w.ToolButton("検索")->isEnabled());
+
+    app.NEntRec = 2;
+    app.Modified = true;
+    talo::SetMenusFileOpen(app, w.Ui());
+    QVERIFY(w.MenuAction("CopyRec")->isEnabled());
+    QVERIFY(w.MenuAction("KemboTablet")->isVisible());
+    QVERIFY(!w.MenuAction("InsItem")->isVisible());
+    QVERIFY(!w.MenuAction("SolkEvaDisp")->isVisible());
+    QVERIFY(w.MenuAction("Analysis")->isEnabled());
+    QVERIFY(w.ToolButton("上書き保存")->isEnabled());
+    QVERIFY(w.ToolButton("ソート（大→小）")->isEnabled());
+    QVERIFY(!w.ToolButton("中止")->isEnabled());
+    w.Ui().SetAbortButtonEnabled(true);
+    QVERIFY(w.ToolButton("中止")->isEnabled());
+  }
+
+  void commandsRunByNameAndToolbarKey() {
+    talo::App app;
+    mdiMain w(app);
+    talo::SetMenusFileOpen(app, w.Ui());
+    app.NEntRec = 3;
+    talo::UpdateMenus(app, w.Ui());
+    QStringList ran;
+    w.SetCommand("SearchTxt", [&] { ran << "SearchTxt"; });
+    w.SetCommand("コピー", [&] { ran << "コピー button"; });
+    w.SetCommand("CopyRec", [&] { ran << "CopyRec"; });
+    w.ToolButton("検索")->trigger();     // falls back on the menu entry's handler
+    w.ToolButton("コピー")->trigger();   // its own handler
+    w.MenuAction("CopyRec")->trigger();
+    w.MenuAction("DataCheck")->trigger();  // nothing attached: does nothing
+    QCOMPARE(ran, QStringList({"SearchTxt", "コピー button", "CopyRec"}));
+    QVERIFY(!w.RunCommand("DataCheck"));
+
+    // The abort key raises the abort request.
+    app.AbortRequested = 0;
+    w.Ui().SetAbortButtonEnabled(true);
+    w.ToolButton("中止")->trigger();
+    QCOMPARE(app.AbortRequested, 1);
+
+    // The view entries toggle their check marks and the bars.
+    w.show();
+    w.MenuAction("ToolBarDisp")->trigger();
+    QVERIFY(!w.MenuAction("ToolBarDisp")->isChecked());
+    QVERIFY(!w.ToolBar()->isVisible());
+    QVERIFY(!app.Menus["ToolBarDisp"].checked);
+    w.MenuAction("StatusBarDisp")->trigger();
+    QVERIFY(!w.statusBar()->isVisible());
+    QVERIFY(!w.Ui().StatusBarShown());
+    w.MenuAction("ToolBarDisp")->trigger();
+    QVERIFY(w.ToolBar()->isVisible());
+  }
+
+  void failedStartUpShowsTheMessageAndClosesThroughTheAbortTimer() {
+    TempDir home;  // no template at all
+    talo::App app;
+    app.ProgramDir = home.Path();
+    mdiMain w(app);
+    BoxAnswerer answerer;
+    QVERIFY(!w.StartUp());
+    QCOMPARE(answerer.seen, QStringList({"TALO/KEMBO/SOLKシステムエラー|ファイルプロパティファイルが存在しません|" +
+                                         QString::number(QMessageBox::Warning) + "|" +
+                                         QString::number(QMessageBox::Ok)}));
+    QVERIFY(w.AbortTimer()->isActive());
+    QCOMPARE(w.AbortTimer()->interval(), 10);
+    bool hookCalled = false;
+    w.SetCloseFileHook([&] {
+      hookCalled = true;
+      return false;
+    });
+    w.show();
+    QTRY_VERIFY(!w.isVisible());
+    QVERIFY(!hookCalled);  // no questions after a failed start
+    QVERIFY(home.Exists("talo.ini"));
+  }
+
+  void startUpLoadsTheTemplateAndSetsCaptionAndIcon() {
+    TempDir home;
+    home.CopyFromProgramDir("normal.ifp");
+    home.CopyFromProgramDir("talo.ico");
+    talo::App app;
+    app.ProgramDir = home.Path();
+    mdiMain w(app);
+    QIcon builtIn = w.windowIcon();
+    QVERIFY(w.StartUp());
+    QVERIFY(!w.AbortTimer()->isActive());
+    QVERIFY(w.windowTitle().startsWith("TALO ver."));
+    QVERIFY(w.windowIcon().cacheKey() != builtIn.cacheKey());
+    QVERIFY(!w.MenuAction("Edit")->isEnabled());
+    QVERIFY(w.windowState() & Qt::WindowMaximized);  // no settings file
+  }
+
+  void quittingAsksTheDataFileFirstAndKeepsRunningOnCancel() {
+    TempDir home;
+    home.CopyFromProgramDir("normal.ifp");
+    talo::App app;
+    app.ProgramDir = home.Path();
+    mdiMain w(app);
+    QVERIFY(w.StartUp());
+    w.show();
+    int asked = 0;
+    bool allow = false;
+    w.SetCloseFileHook([&] {
+      ++asked;
+      return allow;
+    });
+    w.MenuAction("Quit")->trigger();
+    QCOMPARE(asked, 1);
+    QVERIFY(w.isVisible());
+    QVERIFY(!home.Exists("talo.ini"));
+    allow = true;
+    w.MenuAction("Quit")->trigger();
+    QCOMPARE(asked, 2);
+    QVERIFY(!w.isVisible());
+    const std::string ini = ReadText(home.File("talo.ini"));
+    QVERIFY2(ini.rfind(home.File("normal.ifp") + "\r\n\r\n", 0) == 0, ini.c_str());
+  }
+
+  void optionDialogShowsTheSettingsAndWritesThemOnDecide() {
+    TempDir home;
+    home.CopyFromProgramDir("normal.ifp");
+    home.WriteCp932("talo.ini", home.File("missing.ifp") + "\n/data/old\n 2 \n");
+    talo::App app;
+    app.ProgramDir = home.Path();
+    mdiMain w(app);
+    w.show();
+    w.RunCommand("Option");
+    auto* dialog = w.findChild<frmOption*>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QString("オプション"));
+    QVERIFY(w.MdiArea()->subWindowList().size() == 1);
+    w.RunCommand("Option");  // a second click brings the same window forward
+    QCOMPARE(w.MdiArea()->subWindowList().size(), 1);
+    QVERIFY(!dialog->PropFileBox()->isEnabled());
+    QCOMPARE(dialog->PropFileBox()->text(), QString::fromStdString(home.File("normal.ifp")));  // the fallback
+    QCOMPARE(dialog->DataFolderBox()->text(), QString("/data/old"));
+    QVERIFY(dialog->findChild<QPushButton*>("cmdOk")->isDefault());
+
+    dialog->DataFolderBox()->setText("/data/調査");
+    dialog->findChild<QPushButton*>("cmdOk")->click();
+    QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 0);
+    const std::string ini = ReadText(home.File("talo.ini"));
+    QVERIFY2(ini.rfind(home.File("normal.ifp") + "\r\n/data/調査\r\n", 0) == 0, ini.c_str());
+
+    // Cancel writes nothing.
+    w.RunCommand("Option");
+    dialog = w.findChild<frmOption*>();
+    QVERIFY(dialog);
+    dialog->DataFolderBox()->setText("/elsewhere");
+    dialog->findChild<QPushButton*>("cmdCancel")->click();
+    QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 0);
+    QCOMPARE(ReadText(home.File("talo.ini")), ini);
+  }
+
+  void questionsPreselectTheRequestedButton() {
+    talo::App app;
+    mdiMain w(app);
+    BoxAnswerer answerer;
+    answerer.press = QMessageBox::Yes;
+    QCOMPARE(w.Ui().Ask("削除しますか", "削除確認", talo::Buttons::YesNoCancel, talo::Answer::No, talo::Icon::Question),
+             talo::Answer::Yes);
+    answerer.press = QMessageBox::NoButton;
+    QCOMPARE(w.Ui().Ask("続けますか", "確認", talo::Buttons::OkCancel, talo::Answer::Cancel, talo::Icon::Warning),
+             talo::Answer::Cancel);
+    QCOMPARE(answerer.seen,
+             QStringList({"削除確認|削除しますか|" + QString::number(QMessageBox::Question) + "|" +
+                              QString::number(QMessageBox::No),
+                          "確認|続けますか|" + QString::number(QMessageBox::Warning) + "|" +
+                              QString::number(QMessageBox::Cancel)}));
+  }
+};
+
+QTEST_MAIN(MdiMainTest)
+#include "mdi_main_test.moc"
