@@ -1,7 +1,6 @@
 #include "app/Startup.h"
 
-#include <filesystem>
-
+#include "app/About.h"
 #include "app/Menus.h"
 #include "app/Settings.h"
 #include "data/PropertyFile.h"
@@ -22,16 +21,10 @@ bool StartUp(App& app, Ui& ui) {
   LoadPropertyFile(app, ui);
   if (app.FileProperty.SystemName.empty()) return false;
 
-  std::error_code ec;
+  // The system's icon from the program folder; without it the built-in icon stays.
   std::string icon = SystemIconPath(app);
-  if (std::filesystem::is_regular_file(icon, ec)) ui.SetMainIcon(icon);
+  if (!icon.empty()) ui.SetMainIcon(icon);
   return true;
-}
-
-std::string SystemIconPath(const App& app) {
-  if (app.IsKembo()) return app.ProgramFile("kembo.ico");
-  if (app.IsSolk()) return app.ProgramFile("solk.ico");
-  return app.ProgramFile("talo.ico");
 }
 
 bool ShutDown(App& app, Ui& ui, const std::function<bool()>& closeDataFile) {

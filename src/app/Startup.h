@@ -14,10 +14,6 @@ namespace talo {
 // through its 10 ms abort timer.
 bool StartUp(App& app, Ui& ui);
 
-// The icon file of the running system in the program folder:
-// "kembo.ico", "solk.ico", else "talo.ico".
-std::string SystemIconPath(const App& app);
-
 // Closing the main window: closes the data file (closeDataFile returns
 // false when the user cancelled), then writes the settings file. Returns
 // false when the window must stay open.
