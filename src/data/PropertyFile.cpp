@@ -61,7 +61,9 @@ std::string Parse(std::string_view text, Parsed& out, long long& tooMany) {
   for (int k = 0; k < 4; ++k) out.props.FileComment[static_cast<std::size_t>(k)] = Trim(head[static_cast<std::size_t>(3 + k)]);
 
   FieldReader r(text.substr(fieldsStart));
-  auto where = [&](const std::string& what) { return std::to_string(r.Line() + 7) + "行目: " + what; };
+  // Messages name the line where the count or the item record begins.
+  int line = r.Line();
+  auto where = [&](const std::string& what) { return std::to_string(line + 7) + "行目: " + what; };
   auto count = r.NextInteger();
   if (!count) return where("項目数が数値ではありません");
   if (*count > kMaxTemplateItems) {
@@ -73,6 +75,7 @@ std::string Parse(std::string_view text, Parsed& out, long long& tooMany) {
   for (long long i = 0; i < *count; ++i) {
     ItemDef& d = out.items[static_cast<std::size_t>(i)];
     std::string label = "第" + std::to_string(i + 1) + "項目の";
+    line = r.Line();
     if (!r.Next()) return where(label + "定義が足りません");
     auto name = r.Next(), comment = r.Next();
     auto typeNo = r.NextInteger();
