@@ -287,8 +287,9 @@ void mdiMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The child windows go with the frame; their own close questions were
+  // asked by the close-file hook already.
   closingDone_ = true;
-  mdiArea_->closeAllSubWindows();
   event->accept();
 }
 
