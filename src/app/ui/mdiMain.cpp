@@ -162,6 +162,13 @@ void mdiMain::AttachBuiltInCommands() {
   });
   SetCommand("Option", [this] { ShowOptions(); });
   SetCommand("中止", [this] { talo::RequestAbort(app_); });
+  for (const char* entry : {"DEWin", "ResultWin", "StatusWin", "OTWin"}) {
+    const QString name = entry;
+    SetCommand(name, [this, name] {
+      auto it = entryWindows_.find(name);
+      if (it != entryWindows_.end() && it->second) ActivateChildWindow(it->second);
+    });
+  }
 }
 
 QString mdiMain::ToolbarEntryOf(const QString& key) {
@@ -235,14 +242,22 @@ QMdiSubWindow* mdiMain::AddChildWindow(QWidget* window) {
 
 void mdiMain::ActivateChildWindow(QWidget* window) {
   if (!window) return;
-  for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
-    if (sub->widget() != window) continue;
-    if (sub->isMinimized()) sub->showNormal();
-    mdiArea_->setActiveSubWindow(sub);
+  QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(window);
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+    if (!frame && sub->widget() == window) frame = sub;
+  if (frame) {
+    if (frame->isMinimized()) frame->showNormal();
+    mdiArea_->setActiveSubWindow(frame);
     window->setFocus();
     return;
   }
+  // A window of its own outside the frame.
+  if (window->isMinimized()) window->showNormal();
+  window->raise();
+  window->activateWindow();
 }
+
+void mdiMain::SetWindowForEntry(const QString& entry, QWidget* window) { entryWindows_[entry] = window; }
 
 void mdiMain::ShowOptions() {
   if (optionWindow_) {

@@ -11,7 +11,11 @@
 //     (ToolbarEntryOf). Entries without a handler do nothing.
 //   - AddChildWindow(widget) puts a window into the frame;
 //     ActivateChildWindow(widget) gives it the focus and restores it when
-//     minimised (the window menu's entries do this).
+//     minimised. SetWindowForEntry("ResultWin", widget) makes the window
+//     menu's entry ("DEWin", "ResultWin", "StatusWin", "OTWin") do that
+//     while the window is open; after the window is gone it does nothing.
+//   - The tablet's on/off state is App().Menus["KemboTablet"].checked;
+//     UpdateMenus shows "OTWin" from it.
 //   - SetCloseFileHook(fn): quitting calls fn first to close the data file
 //     with its save questions; fn returns false when the user cancelled,
 //     and the program then keeps running. The default returns true.
@@ -51,6 +55,7 @@ class mdiMain : public QMainWindow {
 
   QMdiSubWindow* AddChildWindow(QWidget* window);
   void ActivateChildWindow(QWidget* window);
+  void SetWindowForEntry(const QString& entry, QWidget* window);
 
   void SetCommand(const QString& name, std::function<void()> handler);
   // Runs the handler attached to an entry name or toolbar key, as a click
@@ -112,4 +117,5 @@ class mdiMain : public QMainWindow {
   std::map<QString, std::function<void()>> commands_;
   std::function<bool()> closeFileHook_ = [] { return true; };
   QPointer<QMdiSubWindow> optionWindow_;
+  std::map<QString, QPointer<QWidget>> entryWindows_;
 };

@@ -196,6 +196,29 @@ class MdiMainTest : public QObject {
     QVERIFY(w.ToolBar()->isVisible());
   }
 
+  void windowMenuActivatesOpenWindowsOnly() {
+    talo::App app;
+    mdiMain w(app);
+    w.show();
+    auto* first = new QLabel("first");
+    auto* second = new QLabel("second");
+    QMdiSubWindow* firstFrame = w.AddChildWindow(first);
+    w.AddChildWindow(second);
+    firstFrame->show();
+    second->parentWidget()->show();
+    w.SetWindowForEntry("StatusWin", first);
+    w.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
+    firstFrame->showMinimized();
+    QVERIFY(w.RunCommand("StatusWin"));
+    QCOMPARE(w.MdiArea()->activeSubWindow(), firstFrame);
+    QVERIFY(!firstFrame->isMinimized());
+    // Once the window is gone the entry does nothing.
+    firstFrame->close();
+    QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 1);
+    QVERIFY(w.RunCommand("StatusWin"));
+    QCOMPARE(w.MdiArea()->subWindowList().size(), 1);
+  }
+
   void failedStartUpShowsTheMessageAndClosesThroughTheAbortTimer() {
     TempDir home;  // no template at all
     talo::App app;
