@@ -44,8 +44,8 @@ struct Parsed {
 };
 
 // Reads the template; returns an empty text on success or why it is damaged.
-// `tooMany` receives the item count when it exceeds the limit.
-std::string Parse(std::string_view text, Parsed& out, long long& tooMany) {
+// `tooMany` receives the item count (as written) when it exceeds the limit.
+std::string Parse(std::string_view text, Parsed& out, std::string& tooMany) {
   int lines = 0;
   std::size_t fieldsStart = AfterLine7(text, lines);
   if (lines < 7) return "7行目までの見出し行が足りません";
@@ -64,10 +64,19 @@ std::string Parse(std::string_view text, Parsed& out, long long& tooMany) {
   // Messages name the line where the count or the item record begins.
   int line = r.Line();
   auto where = [&](const std::string& what) { return std::to_string(line + 7) + "行目: " + what; };
-  auto count = r.NextInteger();
-  if (!count) return where("項目数が数値ではありません");
+  auto countField = r.Next();
+  auto count = countField ? ParseInteger(*countField) : std::nullopt;
+  if (!count) {
+    // A count too long for a number is still a count over the limit.
+    std::string digits = countField ? Trim(*countField) : std::string();
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos) {
+      tooMany = digits;
+      return {};
+    }
+    return where("項目数が数値ではありません");
+  }
   if (*count > kMaxTemplateItems) {
-    tooMany = *count;
+    tooMany = std::to_string(*count);
     return {};
   }
   if (*count < 0) return where("項目数が負です");
@@ -145,10 +154,10 @@ void LoadPropertyFile(App& app, Ui& ui) {
   const std::string& path = app.Settings.PropFilePath;
   TextFile file = ReadCp932File(path);
   Parsed parsed;
-  long long tooMany = -1;
+  std::string tooMany;
   std::string damage = file.ok ? Parse(file.text, parsed, tooMany) : file.error;
-  if (tooMany >= 0) {
-    ui.Message("ファイルプロパティファイルの項目数が" + std::to_string(tooMany) + "と" +
+  if (!tooMany.empty()) {
+    ui.Message("ファイルプロパティファイルの項目数が" + tooMany + "と" +
                    std::to_string(kMaxTemplateItems) + "を越えています",
                kSystemErrorTitle, Icon::Warning);
     ui.EndProgramNow();

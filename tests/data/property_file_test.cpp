@@ -217,7 +217,7 @@ TEST_F(PropertyFileTest, MoreThan512ItemsEndsTheProgram) {
   EXPECT_TRUE(ui.log.empty());
   EXPECT_EQ(app.NEntItem, 512);
 
-  for (const char* count : {"513", "600"}) {
+  for (const char* count : {"513", "600", "99999999999999999999"}) {
     SCOPED_TRACE(count);
     ui = FakeUi{};
     dir.WriteCp932("big.ifp", "TALO\n\n\n\n\n\n\n" + std::string(count) + "\n");
