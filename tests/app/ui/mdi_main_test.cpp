@@ -320,6 +320,26 @@ class MdiMainTest : public QObject {
     QCOMPARE(ReadText(home.File("talo.ini")), ini);
   }
 
+  void placementInTwipsRoundTrips() {
+    talo::App app;
+    mdiMain w(app);
+    QVERIFY(w.Ui().ScreenWidthTwips() > 0);
+    QVERIFY(w.Ui().ScreenHeightTwips() > 0);
+    w.Ui().ApplyMainWindowPlacement({0, 600, 900, 7200, 9600});
+    w.show();
+    talo::WindowPlacement p = w.Ui().MainWindowPlacement();
+    QCOMPARE(p.state, 0);
+    const double twips = 1440.0 / w.screen()->logicalDotsPerInchX();
+    QVERIFY(std::abs(p.top - 600) <= twips);
+    QVERIFY(std::abs(p.left - 900) <= twips);
+    QVERIFY(std::abs(p.height - 7200) <= twips);
+    QVERIFY(std::abs(p.width - 9600) <= twips);
+    w.Ui().ApplyMainWindowPlacement({2, 0, 0, 0, 0});
+    QCOMPARE(w.Ui().MainWindowPlacement().state, 2);
+    w.Ui().ApplyMainWindowPlacement({1, 0, 0, 0, 0});
+    QCOMPARE(w.Ui().MainWindowPlacement().state, 1);
+  }
+
   void questionsPreselectTheRequestedButton() {
     talo::App app;
     mdiMain w(app);
