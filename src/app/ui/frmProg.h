@@ -22,6 +22,7 @@ class frmProg : public QWidget {
   void SetPercent(int percent);
   // Closing from code (EndProgress) does not ask for an abort.
   void CloseQuietly();
+  void SetClosingQuietly(bool quiet) { closingQuietly_ = quiet; }
 
   QProgressBar* prbMain = nullptr;
   QPushButton* cmdCancel = nullptr;
