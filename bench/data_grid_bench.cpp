@@ -1,0 +1,134 @@
+// The data grid window on a full-size general file (9999 records x 512
+// items): opening it (read + grid set-up; the Qt view then paints only the
+// visible cells) and one committed cell edit, which must take no visible time.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BenchSupport.h"
+#include "data/DataFile.h"
+#include "editor/DataWindow.h"
+#include "platform/Text.h"
+
+namespace {
+
+using namespace talo;
+
+struct QuietUi : Ui {
+  Answer Ask(std::string_view, std::string_view, Buttons, Answer, Icon) override { return Answer::No; }
+  void Message(std::string_view, std::string_view, Icon) override {}
+  std::optional<std::string> ChooseOpenFile(const FileDialog&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const FileDialog&) override { return std::nullopt; }
+};
+
+// A folder with a template of 512 items and the full-size data file.
+struct FullFile {
+  std::string dir;
+  FullFile() {
+    dir = (std::filesystem::temp_directory_path() / "talo-grid-bench/").string();
+    std::filesystem::create_directories(dir);
+    std::string ifp = "TALO\nNORMAL\n\n\n\n\n\n512\n";
+    for (int i = 1; i <= 512; ++i) {
+      int type = i % 3 == 0 ? 3 : 2;
+      ifp += std::to_string(i) + ",\"項目" + std::to_string(i) + "\",\"\"," + std::to_string(type) +
+             ",\"999\",\"\",800," + (type == 3 ? "3,\"a\",\"b\",\"c\"" : "3,\"\",\"\",\"\"") + "\n";
+    }
+    WriteCp932File(dir + "normal.ifp", ifp);
+    App app;
+    QuietUi ui;
+    Setup(app);
+    app.DataFilePath = dir + "無題.crd";
+    ReadDataFile(app, ui);
+    app.NEntRec = 9999;
+    app.Grid.SetRows(10001);
+    for (int r = 1; r <= 9999; ++r) {
+      std::vector<std::string> row(513);
+      row[0] = std::to_string(r);
+      for (int c = 1; c <= 512; ++c) row[static_cast<std::size_t>(c)] = c % 3 == 0 ? std::to_string(1 + (r + c) % 3) : std::to_string((r * 7 + c) % 1000);
+      app.Grid.SetRowTexts(r, row);
+    }
+    app.DataFilePath = dir + "full.crd";
+    if (!WriteDataFile(app, ui)) throw std::runtime_error("could not write the full-size file");
+  }
+  void Setup(App& app) const {
+    app.ProgramDir = dir;
+    app.Settings.PropFilePath = dir + "normal.ifp";
+  }
+};
+
+const FullFile& File() {
+  static FullFile file;
+  return file;
+}
+
+void BM_OpenFullFile(benchmark::State& state) {
+  const FullFile& file = File();
+  for (auto _ : state) {
+    App app;
+    QuietUi ui;
+    DataWindowView view;
+    file.Setup(app);
+    app.DataFilePath = file.dir + "full.crd";
+    app.FileOpened = true;
+    DataWindow window(app, ui, view);
+    if (!window.Load() || app.NEntRec != 9999) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(app.Grid.Rows());
+  }
+  state.counters["resident_MB"] = static_cast<double>(bench::ResidentBytes()) / 1e6;
+}
+BENCHMARK(BM_OpenFullFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+struct OpenWindow {
+  App app;
+  QuietUi ui;
+  DataWindowView view;
+  std::unique_ptr<DataWindow> window;
+  OpenWindow() {
+    File().Setup(app);
+    app.DataFilePath = File().dir + "full.crd";
+    app.FileOpened = true;
+    window = std::make_unique<DataWindow>(app, ui, view);
+    window->Load();
+  }
+};
+
+void BM_CommitCell(benchmark::State& state) {
+  OpenWindow w;
+  w.window->MoveTo(5000, 2);
+  int k = 0;
+  for (auto _ : state) {
+    std::string text = (++k % 2) ? "１２３．５０" : "77";
+    if (!w.window->CommitEdit(5000, 2, text)) state.SkipWithError("refused");
+  }
+}
+BENCHMARK(BM_CommitCell)->Unit(benchmark::kMicrosecond);
+
+// A commit in the empty row after the last record: the 9999th record.
+void BM_CommitNewRecord(benchmark::State& state) {
+  OpenWindow w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.app.NEntRec = 9998;
+    w.app.Grid.SetRows(10000);
+    w.app.Grid.SetText(9999, 0, "");
+    w.window->MoveTo(1, 2);
+    w.window->MoveTo(9999, 2);
+    state.ResumeTiming();
+    std::string text = "150";
+    if (!w.window->CommitEdit(9999, 2, text) || w.app.NEntRec != 9999) state.SkipWithError("no record");
+  }
+}
+BENCHMARK(BM_CommitNewRecord)->Unit(benchmark::kMicrosecond);
+
+// Entering the new-record row fills its 512 cells with missing texts.
+void BM_EnterNewRecordRow(benchmark::State& state) {
+  OpenWindow w;
+  w.app.NEntRec = 9998;
+  int k = 0;
+  for (auto _ : state) w.window->MoveTo((++k % 2) ? 9999 : 9998, 2);
+}
+BENCHMARK(BM_EnterNewRecordRow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
