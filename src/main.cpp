@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/ProgramHome.h"
 #include "app/ui/mdiMain.h"
+#include "editor/ui/DataEditHost.h"
 
 int main(int argc, char* argv[]) {
   QApplication qapp(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   mdiMain main(app);
   // Windows of the editor, output and analysis systems attach their
   // commands to `main` here before start-up.
+  talo::AttachDataEditor(main);
   main.StartUp();
   main.ShowInitialState();
   return qapp.exec();

@@ -2,6 +2,8 @@
 // The Ui interface on Qt: message boxes, questions and file dialogs with
 // the exact titles, icons, buttons and preselected buttons the rules ask
 // for, and the main window's caption, menus, placement and status bar.
+#include <functional>
+
 #include "app/App.h"
 #include "app/Ui.h"
 
@@ -35,6 +37,18 @@ class QtUi : public talo::Ui {
   void SetStatusPanelText(std::string_view text) override;
   int StatusPanelWidthTwips() override { return 3000; }
   double StatusBarFontPoints() override;
+
+  // The data grid window: the editor attaches these when it plugs in.
+  std::function<void()> openDataWindow;
+  std::function<bool()> closeDataWindow;
+  std::function<void()> focusDataWindow;
+  void OpenDataWindow() override {
+    if (openDataWindow) openDataWindow();
+  }
+  bool CloseDataWindow() override { return closeDataWindow ? closeDataWindow() : true; }
+  void FocusDataWindow() override {
+    if (focusDataWindow) focusDataWindow();
+  }
 
   // The progress window (frmProg) and the status and result windows are
   // not built here: ShowProgressWindow, SetProgressBar, CloseProgressWindow,
