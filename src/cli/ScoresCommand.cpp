@@ -61,9 +61,9 @@ int RunScoresCommand(App& app, const std::vector<std::string>& args) {
 
   app.DataFilePath = std::filesystem::absolute(file, ec).string();
   app.DataFileKind = "crd";
-  ReadDataFile(app, ui);
+  std::string why = ReadDataFileWithReason(app, ui);
   if (!app.LoadOk || !app.IsSolk()) {
-    std::fprintf(stderr, "指定されたファイルは読み込めません: %s\n", file.c_str());
+    std::fprintf(stderr, "指定されたファイルは読み込めません: %s\n%s\n", file.c_str(), why.c_str());
     return 1;
   }
 
