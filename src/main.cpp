@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/ProgramHome.h"
+#include "app/ui/OutputCommands.h"
 #include "app/ui/mdiMain.h"
 #include "editor/ui/DataEditHost.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   // Windows of the editor, output and analysis systems attach their
   // commands to `main` here before start-up.
   talo::AttachDataEditor(main);
+  talo::AttachOutputCommands(main);
   main.StartUp();
   main.ShowInitialState();
   return qapp.exec();

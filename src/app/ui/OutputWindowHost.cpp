@@ -36,7 +36,11 @@ void OutputWindowHost::ShowStatusWindow() {
     statusFrame_->setAttribute(Qt::WA_DeleteOnClose);
     connect(status_, &frmStatus::Closed, this, [this] { StatusWindowClosed(app_); });
     status_->SetText(app_.StatusLog);
-    statusFrame_->resize(520, 320);
+    // Lower right of the frame, beside the result window.
+    const QSize area = area_->viewport()->size();
+    statusFrame_->resize(std::min(520, area.width()), std::min(320, area.height()));
+    statusFrame_->move(std::max(0, area.width() - statusFrame_->width()),
+                       std::max(0, area.height() - statusFrame_->height()));
   }
   Activate(statusFrame_);
 }
@@ -51,7 +55,8 @@ void OutputWindowHost::ShowResultWindow() {
     resultFrame_ = area_->addSubWindow(result_);
     resultFrame_->setAttribute(Qt::WA_DeleteOnClose);
     connect(result_, &frmResult::Closed, this, [this] { ResultWindowClosed(app_); });
-    resultFrame_->resize(640, std::max(area_->height() - 20, 400));
+    resultFrame_->resize(640, std::max(area_->viewport()->height(), 400));
+    resultFrame_->move(0, 0);
   } else {
     result_->Reload();
   }

@@ -10,16 +10,15 @@
 
 #include "app/App.h"
 #include "app/Ui.h"
+#include "app/ui/frmProg.h"
+#include "app/ui/frmResult.h"
+#include "app/ui/frmStatus.h"
 
 class QMdiArea;
 
 class QWidget;
 
 namespace talo {
-
-class frmProg;
-class frmResult;
-class frmStatus;
 
 class OutputWindowHost : public QObject {
   Q_OBJECT

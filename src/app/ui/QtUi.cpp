@@ -10,6 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/ui/OutputWindowHost.h"
+#include "app/ui/frmResult.h"
+#include "app/ui/frmStatus.h"
 #include "app/ui/mdiMain.h"
 
 namespace {
@@ -154,3 +157,26 @@ double QtUi::StatusBarFontPoints() {
   double pt = main_.statusBar()->font().pointSizeF();
   return pt > 0 ? pt : Ui::StatusBarFontPoints();
 }
+
+talo::OutputWindowHost& QtUi::Outputs() {
+  if (!outputs_) outputs_ = new talo::OutputWindowHost(app_, *this, main_.MdiArea(), &main_);
+  return *outputs_;
+}
+
+void QtUi::ShowProgressWindow(std::string_view title) { Outputs().ShowProgressWindow(title); }
+void QtUi::SetProgressBar(int percent) { Outputs().SetProgressBar(percent); }
+void QtUi::CloseProgressWindow() { Outputs().CloseProgressWindow(); }
+
+void QtUi::ShowStatusWindow() {
+  Outputs().ShowStatusWindow();
+  main_.SetWindowForEntry("StatusWin", Outputs().StatusWindow());
+}
+
+void QtUi::StatusLogChanged() { Outputs().StatusLogChanged(); }
+
+void QtUi::ShowResultWindow() {
+  Outputs().ShowResultWindow();
+  main_.SetWindowForEntry("ResultWin", Outputs().ResultWindow());
+}
+
+void QtUi::CloseOutputWindows() { Outputs().CloseOutputWindows(); }

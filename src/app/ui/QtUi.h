@@ -8,6 +8,9 @@
 #include "app/Ui.h"
 
 class mdiMain;
+namespace talo {
+class OutputWindowHost;
+}
 
 class QtUi : public talo::Ui {
  public:
@@ -50,13 +53,19 @@ class QtUi : public talo::Ui {
     if (focusDataWindow) focusDataWindow();
   }
 
-  // The progress window (frmProg) and the status and result windows are
-  // not built here: ShowProgressWindow, SetProgressBar, CloseProgressWindow,
-  // ShowStatusWindow, StatusLogChanged, ShowResultWindow and
-  // CloseOutputWindows keep the interface's do-nothing bodies until the
-  // output windows override them in this class.
+  // The progress window (frmProg) and the status and result windows, kept
+  // by the output-window host in the frame's MDI area.
+  void ShowProgressWindow(std::string_view title) override;
+  void SetProgressBar(int percent) override;
+  void CloseProgressWindow() override;
+  void ShowStatusWindow() override;
+  void StatusLogChanged() override;
+  void ShowResultWindow() override;
+  void CloseOutputWindows() override;
+  talo::OutputWindowHost& Outputs();
 
  private:
   talo::App& app_;
   mdiMain& main_;
+  talo::OutputWindowHost* outputs_ = nullptr;  // a child of the main window
 };
