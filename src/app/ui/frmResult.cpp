@@ -132,14 +132,7 @@ void frmResult::Print() {
   dialog.setOption(QAbstractPrintDialog::PrintPageRange);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
   if (dialog.exec() != QDialog::Accepted) return;
-  int first = 0, last = doc.PageCount() - 1;
-  if (printer.printRange() == QPrinter::PageRange) {
-    first = printer.fromPage() - 1;
-    last = printer.toPage() - 1;
-  } else if (printer.printRange() == QPrinter::CurrentPage) {
-    first = last = vspRst->CurrentPage();
-  }
-  if (!PaintReportPages(printer, doc, first, last, printer.resolution() / 1440.0))
+  if (!PrintReport(printer, doc, vspRst->CurrentPage()))
     ui_.Message("印刷できませんでした", "印刷エラー", Icon::Warning);
 }
 

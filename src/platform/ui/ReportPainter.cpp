@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -100,6 +101,18 @@ bool PaintReportPages(QPagedPaintDevice& device, const ReportView& doc, int firs
     painter.restore();
   }
   return painter.end();
+}
+
+bool PrintReport(QPrinter& printer, const ReportView& doc, int currentPage) {
+  int first = 0, last = doc.PageCount() - 1;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    first = printer.fromPage() - 1;
+    last = std::max(printer.toPage(), printer.fromPage()) - 1;
+  } else if (printer.printRange() == QPrinter::CurrentPage) {
+    first = last = currentPage;
+  }
+  printer.setFullPage(true);  // twips count from the paper's corner
+  return PaintReportPages(printer, doc, first, last, printer.resolution() / 1440.0);
 }
 
 std::string ExportReportPdf(const ReportView& doc, const std::string& path) {

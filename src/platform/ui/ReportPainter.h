@@ -10,6 +10,7 @@
 class QFont;
 class QPainter;
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace talo {
 
@@ -27,6 +28,10 @@ enum class OutputResult { Done, Cancelled, Failed };
 // False when the device could not be painted on.
 bool PaintReportPages(QPagedPaintDevice& device, const ReportView& doc, int first, int last,
                       double twipsToDevice);
+
+// Prints the pages the printer's range names (all, from-to, or the current
+// page `currentPage`, 0-based) at the printer's resolution.
+bool PrintReport(QPrinter& printer, const ReportView& doc, int currentPage);
 
 // Writes the whole document as a PDF file. The file is written under a
 // temporary name and renamed into place only when complete, so a failed

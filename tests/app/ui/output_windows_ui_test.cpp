@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -156,6 +158,51 @@ class OutputWindowsTest : public QObject {
     for (const char* expected : {"姿勢評価レポート", "1ページ", "2ページ", "作業コード", "1. 運搬", "4(100.0)"})
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QCOMPARE(text.count(QLatin1Char('\f')), 2);  // two pages
+
+    // Placed where the document put it: the table's first cell text starts
+    // at the left margin plus the cell inset, 1500 twips = 75 pt.
+    QProcess bbox;
+    bbox.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                             QStringLiteral("-l"), QStringLiteral("1"),
+                                             QString::fromStdString(path), QStringLiteral("-")});
+    QVERIFY(bbox.waitForFinished(20000));
+    const QString boxes = QString::fromUtf8(bbox.readAllStandardOutput());
+    QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>作業コード</word>"));
+    auto match = word.match(boxes);
+    QVERIFY2(match.hasMatch(), qPrintable(boxes));
+    QVERIFY2(qAbs(match.captured(1).toDouble() - 75.0) < 0.5, qPrintable(match.captured(1)));
+  }
+
+  // The printer path with a file printer: the page range and the current
+  // page choose what is printed.
+  void printingHonoursTheRange() {
+    TempDir dir;
+    ReportView doc;
+    WriteSampleDocument(doc, 3);
+    struct Case {
+      QPrinter::PrintRange range;
+      int from, to, current;
+      QStringList pages;
+    } cases[] = {
+        {QPrinter::AllPages, 0, 0, 0, {"1ページ", "2ページ", "3ページ"}},
+        {QPrinter::PageRange, 2, 3, 0, {"2ページ", "3ページ"}},
+        {QPrinter::CurrentPage, 0, 0, 1, {"2ページ"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+      const QString path = QString::fromStdString(dir.File("print" + std::to_string(++n) + ".pdf"));
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      printer.setPrintRange(c.range);
+      if (c.from > 0) printer.setFromTo(c.from, c.to);
+      QVERIFY(PrintReport(printer, doc, c.current));
+      const QString text = PdfText(path);
+      QCOMPARE(text.count(QLatin1Char('\f')), c.pages.size());
+      for (const QString& page : {QStringLiteral("1ページ"), QStringLiteral("2ページ"), QStringLiteral("3ページ")})
+        QCOMPARE(text.contains(page), c.pages.contains(page));
+    }
   }
 
   void savingPdfThroughTheWindow() {
