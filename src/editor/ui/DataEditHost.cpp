@@ -1,6 +1,8 @@
 #include "editor/ui/DataEditHost.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <QPointer>
 
 #include "app/ui/mdiMain.h"
@@ -50,7 +52,10 @@ class DataEditHost : public QObject {
     auto* window = new frmDataEdit(main_.App(), main_.Ui());
     window_ = window;
     QMdiSubWindow* sub = main_.AddChildWindow(window);
-    sub->resize(window->size());
+    // Room for a good part of the records; the posture window sizes itself
+    // to its columns when it has loaded.
+    QSize area = main_.MdiArea()->viewport()->size();
+    sub->resize(std::max(window->width(), area.width() * 9 / 10), std::max(window->height(), area.height() * 9 / 10));
     sub->show();
     window->Load();
     if (window_) {

@@ -37,6 +37,7 @@ frmDataEdit::frmDataEdit(App& app, Ui& ui, QWidget* parent)
   grid_->setObjectName("vsfMain");
   model_ = new GridModel(app_.Grid, this);
   grid_->setModel(model_);
+  setFocusProxy(grid_);
   tmMain_.setSingleShot(true);
   connect(&tmMain_, &QTimer::timeout, this, [this] {
     tmMain_.stop();

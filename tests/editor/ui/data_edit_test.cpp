@@ -1,5 +1,7 @@
 // The data grid window with a real cell editor, offscreen.
+#include <QAction>
 #include <QApplication>
+#include <QVBoxLayout>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest>
@@ -118,6 +120,30 @@ class DataEditTest : public QObject {
     // Cleared again when left without a value.
     QTest::keyClick(Grid(), Qt::Key_Up);
     QCOMPARE(Cell(3, 3), std::string(""));
+  }
+
+  void menuShortcutsPassTheGrid() {
+    // The grid must not take the frame's Ctrl shortcuts (Ctrl+O, Ctrl+S ...).
+    QWidget frame;
+    auto* layout = new QVBoxLayout(&frame);
+    window->setParent(&frame);
+    layout->addWidget(window);
+    int hits = 0;
+    for (const char* key : {"Ctrl+O", "Ctrl+S", "Ctrl+N"}) {
+      auto* action = new QAction(key, &frame);
+      action->setShortcut(QKeySequence(key));
+      frame.addAction(action);
+      connect(action, &QAction::triggered, [&hits] { ++hits; });
+    }
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(Grid(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(Grid(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(hits, 3);
+    QCOMPARE(Grid()->Editor(), nullptr);
+    window->setParent(nullptr);
   }
 
   void ctrlHomeAndEnd() {
