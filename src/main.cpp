@@ -9,6 +9,7 @@
 #include "app/ui/OutputCommands.h"
 #include "app/ui/mdiMain.h"
 #include "editor/ui/DataEditHost.h"
+#include "fitness/ui/SolkHost.h"
 
 int main(int argc, char* argv[]) {
   QApplication qapp(argc, argv);
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   // commands to `main` here before start-up.
   talo::AttachDataEditor(main);
   talo::AttachOutputCommands(main);
+  talo::AttachSolkCommands(main);
   main.StartUp();
   main.ShowInitialState();
   return qapp.exec();
