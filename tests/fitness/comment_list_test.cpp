@@ -130,6 +130,19 @@ TEST(CommentList, DamagedListsAreReportedAndTheFormerListStays) {
   }
 }
 
+TEST(CommentList, EveryTruncationOfTheDeliveredListIsReported) {
+  TextFile file = ReadCp932File(std::string(TALO_SOURCE_DIR) + "/programdir/SolkCmtLst.csv");
+  ASSERT_TRUE(file.ok);
+  std::vector<std::string> lines = SplitLines(file.text);
+  CommentList cl;
+  ASSERT_EQ(ParseCommentList(file.text, cl), "");
+  std::string prefix;
+  for (std::size_t n = 0; n + 1 < lines.size(); ++n) {
+    prefix += lines[n] + "\r\n";
+    EXPECT_NE(ParseCommentList(prefix, cl), "") << n + 1 << " lines";
+  }
+}
+
 TEST(CommentList, TextThatIsNotCp932IsReported) {
   Folder folder("");
   folder.dir.WriteBytes("SolkCmtLst.csv", std::string("<start>\r\n\x85\x40\r\n", 10));
