@@ -79,7 +79,7 @@ DataGridView::DataGridView(QWidget* parent) : QTableView(parent) {
                   QAbstractItemView::DoubleClicked);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
-  setTabKeyNavigation(false);
+  setTabKeyNavigation(true);  // Tab moves between cells, not out of the grid
   setFrameShape(QFrame::NoFrame);
   setWordWrap(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

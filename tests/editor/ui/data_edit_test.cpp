@@ -146,6 +146,17 @@ class DataEditTest : public QObject {
     window->setParent(nullptr);
   }
 
+  void tabAndEnterMoveBetweenCells() {
+    window->Rules().MoveTo(1, 1);
+    QTest::keyClick(Grid(), Qt::Key_Tab);
+    QCOMPARE(Grid()->currentIndex().column() + 1, 2);
+    QVERIFY(Grid()->hasFocus());
+    QTest::keyClick(Grid(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(Grid()->currentIndex().column() + 1, 1);
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    QCOMPARE(Grid()->currentIndex().row() + 1, 2);
+  }
+
   void ctrlHomeAndEnd() {
     test::PutRecords(*app, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
     window->Rules().ShowLoadedGrid();
