@@ -30,6 +30,19 @@ std::size_t Utf8Length(unsigned char lead) {
   return 1;
 }
 
+// Characters that never start a line in Japanese text (closing brackets,
+// punctuation, small kana, the long-vowel mark): the character before them
+// moves to the next line with them.
+bool NoLineStart(std::string_view ch) {
+  static constexpr std::string_view kChars[] = {
+      "、", "。", "，", "．", "・", "：", "；", "？", "！", "）", "〕", "］", "｝", "〉", "》", "」",
+      "』", "】", "ゝ", "ゞ", "々", "ー", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ぁ",
+      "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "｡", "｣", "､", ")", "]", "}", ",", "."};
+  for (std::string_view c : kChars)
+    if (ch == c) return true;
+  return false;
+}
+
 bool IsWordChar(std::string_view ch) {
   return ch.size() == 1 && ch[0] != ' ' && static_cast<unsigned char>(ch[0]) > 0x20;
 }
@@ -43,6 +56,8 @@ FitResult FitText(std::string_view text, double fontPoints, double width, bool a
   std::size_t lastBlank = std::string_view::npos;
   double widthBeforeBlank = 0;
   std::string_view previous;
+  std::size_t previousAt = 0;
+  double widthBeforePrevious = 0;
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
@@ -55,6 +70,8 @@ FitResult FitText(std::string_view text, double fontPoints, double width, bool a
         r = {lastBlank, i, widthBeforeBlank};
       } else if (IsWordChar(ch) && IsWordChar(previous) && lastBlank != std::string_view::npos) {
         r = {lastBlank, lastBlank + 1, widthBeforeBlank};
+      } else if (NoLineStart(ch) && previousAt > 0 && !NoLineStart(previous)) {
+        r = {previousAt, previousAt, widthBeforePrevious};
       } else {
         r = {i, i, used};
       }
@@ -65,6 +82,8 @@ FitResult FitText(std::string_view text, double fontPoints, double width, bool a
       lastBlank = i;
       widthBeforeBlank = used;
     }
+    widthBeforePrevious = used;
+    previousAt = i;
     used += w;
     previous = ch;
     i += n;

@@ -88,6 +88,12 @@ TEST(ReportText, WrapsAtTheRightMargin) {
   EXPECT_EQ(items[0].text, "abc defgh");
   EXPECT_EQ(items[1].text, "ijk");
 
+  // Punctuation does not start a line: the character before it goes along.
+  EXPECT_EQ(WrapText("あいう、え", 10, 600), (std::vector<std::string>{"あい", "う、え"}));
+  EXPECT_EQ(WrapText("あいうえ。", 10, 800), (std::vector<std::string>{"あいう", "え。"}));
+  // ...unless it is alone on its line.
+  EXPECT_EQ(WrapText("あ、い", 10, 200), (std::vector<std::string>{"あ", "、", "い"}));
+
   // Nothing fits behind the position: the text starts on the next line.
   doc.StartDoc();
   doc.SetCurrentX(doc.PageWidth() - doc.MarginRight() - 100);

@@ -82,6 +82,7 @@ frmResult::frmResult(App& app, Ui& ui, QWidget* parent) : QWidget(parent), app_(
   });
   connect(zoomBox_, &QComboBox::currentIndexChanged, this, &frmResult::SetZoomChoice);
   connect(vspRst, &ReportPreview::CurrentPageChanged, this, &frmResult::UpdatePageBox);
+  connect(vspRst, &ReportPreview::ZoomChanged, this, &frmResult::UpdateZoomBox);
 
   // The preview is on from the start.
   vspRst->SetDocument(&app_.Report);
@@ -102,12 +103,29 @@ void frmResult::UpdatePageBox() {
   updating_ = false;
 }
 
+// Ctrl+wheel zooms to any percentage: the list shows it as an extra entry.
+void frmResult::UpdateZoomBox() {
+  if (vspRst->Zoom() != ReportPreview::ZoomMode::Percent) return;
+  const QString text = QStringLiteral("%1%").arg(vspRst->ZoomPercent());
+  int index = zoomBox_->findText(text);
+  const int fixed = 2 + static_cast<int>(std::size(kPercents));
+  if (index < 0) {
+    if (zoomBox_->count() > fixed) zoomBox_->setItemText(fixed, text);
+    else zoomBox_->addItem(text);
+    index = fixed;
+  }
+  updating_ = true;
+  zoomBox_->setCurrentIndex(index);
+  updating_ = false;
+}
+
 void frmResult::GoFirst() { vspRst->GoToPage(0); }
 void frmResult::GoPrevious() { vspRst->GoToPage(vspRst->CurrentPage() - 1); }
 void frmResult::GoNext() { vspRst->GoToPage(vspRst->CurrentPage() + 1); }
 void frmResult::GoLast() { vspRst->GoToPage(vspRst->PageCount() - 1); }
 
 void frmResult::SetZoomChoice(int index) {
+  if (updating_) return;
   if (zoomBox_->currentIndex() != index) {
     zoomBox_->setCurrentIndex(index);  // comes back here through the signal
     return;
@@ -116,6 +134,8 @@ void frmResult::SetZoomChoice(int index) {
   else if (index == 1) vspRst->SetZoom(ReportPreview::ZoomMode::FitPage);
   else if (index - 2 < static_cast<int>(std::size(kPercents)))
     vspRst->SetZoom(ReportPreview::ZoomMode::Percent, kPercents[index - 2]);
+  else
+    vspRst->SetZoom(ReportPreview::ZoomMode::Percent, zoomBox_->itemText(index).chopped(1).toInt());
 }
 
 void frmResult::Print() {

@@ -44,6 +44,7 @@ class frmResult : public QWidget {
 
  private:
   void UpdatePageBox();
+  void UpdateZoomBox();
 
   App& app_;
   Ui& ui_;
@@ -51,7 +52,7 @@ class frmResult : public QWidget {
   QSpinBox* pageBox_ = nullptr;
   QLabel* pageCount_ = nullptr;
   QComboBox* zoomBox_ = nullptr;
-  bool updating_ = false;  // the page box is filled from code
+  bool updating_ = false;  // the page and zoom boxes are filled from code
 };
 
 }  // namespace talo

@@ -1,7 +1,10 @@
 // Windows of the output side: the report renderer, the result window with
 // its preview, PDF export, the status window, the progress window and the
 // about box.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QWheelEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -125,6 +128,18 @@ class OutputWindowsTest : public QObject {
     QCOMPARE(preview->CurrentPage(), 2);  // zoom keeps the page
     window.SetZoomChoice(5);  // 100%
     QCOMPARE(preview->ZoomPercent(), 100);
+
+    // Ctrl+wheel zooms in steps of 10 %, and the zoom list shows it.
+    auto* zoomBox = window.findChild<QComboBox*>();
+    QVERIFY(zoomBox);
+    QCOMPARE(zoomBox->currentText(), QStringLiteral("100%"));
+    const QPointF at(50, 50);
+    QWheelEvent wheel(at, preview->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(preview->viewport(), &wheel);
+    QCOMPARE(preview->ZoomPercent(), 110);
+    QCOMPARE(zoomBox->currentText(), QStringLiteral("110%"));
+    QCOMPARE(preview->CurrentPage(), 2);
 
     // Scrolling moves the current page.
     window.SetZoomChoice(0);
