@@ -94,6 +94,25 @@ bool Accepted(int type, char32_t c) {
 // Converts, drops blanks, maps and tests each character. On success `value`
 // holds the mapped ASCII characters; on failure the converted value.
 bool FilterCharacters(int type, std::string& value) {
+  // Plain ASCII, the usual case, needs no width folding: upper-case, map and
+  // test in place.
+  bool ascii = true;
+  for (unsigned char c : value)
+    if (c >= 0x80) ascii = false;
+  if (ascii) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (char c : value) {
+      if (c != ' ' && !Accepted(type, MapChar(type, static_cast<unsigned char>(upper(c))))) {
+        for (char& u : value) u = upper(u);
+        return false;
+      }
+    }
+    std::size_t w = 0;
+    for (char c : value)
+      if (c != ' ') value[w++] = static_cast<char>(MapChar(type, static_cast<unsigned char>(upper(c))));
+    value.resize(w);
+    return true;
+  }
   std::string converted = ToHalfwidthUpper(value);
   std::string out;
   out.reserve(converted.size());
@@ -327,9 +346,60 @@ std::optional<std::string> CanonicalDate(std::string_view v) {
   return y + "/" + Pad2(*m) + "/" + Pad2(*d);
 }
 
+// The forms the editor stores are already canonical; recognising them
+// spares the data check the conversions (it visits millions of cells).
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain decimal that the general number format writes unchanged: no "+",
+// no leading or trailing zeros, at most 15 significant digits, and a
+// magnitude that is written without exponent (below 1E+15, at least 1E-4).
+bool IsCanonicalDecimal(std::string_view v) {
+  std::size_t i = v.empty() || v.front() != '-' ? 0 : 1;
+  std::size_t point = v.find('.');
+  std::string_view whole = v.substr(i, point == std::string_view::npos ? v.npos : point - i);
+  if (whole.empty() || whole.size() > 15) return false;
+  for (char c : whole)
+    if (!IsDigit(c)) return false;
+  if (point == std::string_view::npos) return whole.front() != '0' || (whole.size() == 1 && i == 0);
+  std::string_view frac = v.substr(point + 1);
+  if (frac.empty() || frac.back() == '0') return false;
+  for (char c : frac)
+    if (!IsDigit(c)) return false;
+  if (whole.front() == '0') {
+    if (whole.size() != 1) return false;
+    std::size_t zeros = frac.find_first_not_of('0');
+    return zeros <= 3 && frac.size() - zeros <= 15;
+  }
+  return whole.size() + frac.size() <= 15;
+}
+
+int TwoDigits(std::string_view v, std::size_t at) { return (v[at] - '0') * 10 + (v[at + 1] - '0'); }
+
+// "yyyy/mm/dd" with a possible date.
+bool IsCanonicalDate(std::string_view v) {
+  if (v.size() != 10 || v[4] != '/' || v[7] != '/') return false;
+  for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+    if (!IsDigit(v[i])) return false;
+  int year = TwoDigits(v, 0) * 100 + TwoDigits(v, 2), month = TwoDigits(v, 5), day = TwoDigits(v, 8);
+  if (month > 12 || day > 31) return false;
+  if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30) return false;
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month != 2 || day <= (leap ? 29 : 28);
+}
+
+// "hh:mm:ss" or "-hh:mm:ss" with minutes and seconds below 60.
+bool IsCanonicalTime(std::string_view v) {
+  if (!v.empty() && v.front() == '-') v.remove_prefix(1);
+  if (v.size() != 8 || v[2] != ':' || v[5] != ':') return false;
+  for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
+    if (!IsDigit(v[i])) return false;
+  return v[3] <= '5' && v[6] <= '5';
+}
+
 // Range check of the range types; the maximum is exclusive.
 bool OutOfRange(const ItemDef& d, const std::string& value) {
-  const std::string minText = Trim(d.MinValue()), maxText = Trim(d.MaxValue());
+  const std::string_view minText = TrimView(d.MinValue()), maxText = TrimView(d.MaxValue());
   if (minText.empty() && maxText.empty()) return false;
   if (d.Type == ItemType::Continuous) {
     auto v = ParseDouble(value);
@@ -359,13 +429,14 @@ std::string ValidateValue(const App& app, std::string& value, int item) {
 
   switch (type) {
     case ItemType::Continuous: {
+      if (IsCanonicalDecimal(value)) break;
       auto c = CanonicalNumber(value);
       if (!c) return Reject(kBadNumber, value);
       value = std::move(*c);
       break;
     }
     case ItemType::SaFixed:
-      value = StripLeadingZeros(value);
+      if (value.size() > 1 && value.front() == '0') value = StripLeadingZeros(value);
       break;
     case ItemType::MaNumeric: {
       auto c = CanonicalMaList(value, d.NCode);
@@ -377,12 +448,14 @@ std::string ValidateValue(const App& app, std::string& value, int item) {
       if (static_cast<int>(value.size()) != d.NCode) return Reject(kBadMaMark, value);
       break;
     case ItemType::Date: {
+      if (IsCanonicalDate(value)) break;
       auto c = CanonicalDate(value);
       if (!c) return Reject(kBadDate, value);
       value = std::move(*c);
       break;
     }
     case ItemType::Time: {
+      if (IsCanonicalTime(value)) break;
       auto c = CanonicalTime(value);
       if (!c) return Reject(kBadTime, value);
       value = std::move(*c);

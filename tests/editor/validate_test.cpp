@@ -314,3 +314,51 @@ TEST(NormalizeTimeText, AcceptsAndNormalises) {
 
 }  // namespace
 }  // namespace talo
+
+namespace talo {
+namespace {
+
+// Stored values are recognised as canonical without conversion; the result
+// must be the one the full conversion gives for an equivalent typed form.
+TEST(ValidateValue, StoredFormsAgreeWithTheFullConversion) {
+  struct {
+    int type;
+    const char* stored;
+    const char* typed;  // the same value, typed so that it needs converting
+  } cases[] = {
+      {ItemType::Continuous, "0", "+0"},
+      {ItemType::Continuous, "-0.5", "-.50"},
+      {ItemType::Continuous, "165.3", "+165.30"},
+      {ItemType::Continuous, "0.0001", "1E-4"},
+      {ItemType::Continuous, "0.00001", "1E-5"},
+      {ItemType::Continuous, "123456789012345", "+123456789012345"},
+      {ItemType::Continuous, "100000000000000.5", "+100000000000000.5"},
+      {ItemType::Continuous, "1000000000000000", "1E15"},
+      {ItemType::Continuous, "0.123456789012345", "+0.123456789012345"},
+      {ItemType::Continuous, "0.1234567890123456", "+0.1234567890123456"},
+      {ItemType::Continuous, "007", "+7"},
+      {ItemType::Date, "2004/04/03", "20040403"},
+      {ItemType::Date, "2000/02/29", "20000229"},
+      {ItemType::Date, "1900/02/29", "19000229"},
+      {ItemType::Date, "0000/02/29", "00000229"},
+      {ItemType::Date, "2004/13/01", "20041301"},
+      {ItemType::Date, "2004/00/00", "20040000"},
+      {ItemType::Time, "12:34:56", "123456"},
+      {ItemType::Time, "-99:59:59", "-995959"},
+      {ItemType::Time, "12:60:00", "126000"},
+      {ItemType::SaFixed, "10", "010"},
+  };
+  for (const auto& c : cases) {
+    App app;
+    app.ItemTable[1].Type = c.type;
+    std::string stored = c.stored, typed = c.typed;
+    std::string e1 = ValidateValue(app, stored, 1), e2 = ValidateValue(app, typed, 1);
+    EXPECT_EQ(e1.empty(), e2.empty()) << c.stored << " / " << c.typed << ": " << e1 << " / " << e2;
+    if (e1.empty() && e2.empty()) {
+      EXPECT_EQ(stored, typed) << c.stored;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace talo
