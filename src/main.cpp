@@ -8,6 +8,7 @@
 #include "app/ProgramHome.h"
 #include "app/ui/OutputCommands.h"
 #include "app/ui/mdiMain.h"
+#include "editor/ui/DataCheckHost.h"
 #include "editor/ui/DataEditHost.h"
 #include "fitness/ui/SolkHost.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   // Windows of the editor, output and analysis systems attach their
   // commands to `main` here before start-up.
   talo::AttachDataEditor(main);
+  talo::AttachDataCheck(main);
   talo::AttachOutputCommands(main);
   talo::AttachSolkCommands(main);
   main.StartUp();
