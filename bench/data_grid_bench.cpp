@@ -3,6 +3,11 @@
 // visible cells) and one committed cell edit, which must take no visible time.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QPixmap>
+#include <QScrollBar>
+#include <cstdlib>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +15,7 @@
 #include "BenchSupport.h"
 #include "data/DataFile.h"
 #include "editor/DataWindow.h"
+#include "editor/ui/frmDataEdit.h"
 #include "platform/Text.h"
 
 namespace {
@@ -130,5 +136,57 @@ void BM_EnterNewRecordRow(benchmark::State& state) {
   for (auto _ : state) w.window->MoveTo((++k % 2) ? 9999 : 9998, 2);
 }
 BENCHMARK(BM_EnterNewRecordRow)->Unit(benchmark::kMicrosecond);
+
+QApplication& Qt() {
+  static int argc = 1;
+  static char name[] = "data_grid_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+// From the click to a painted window: read, set up the grid and the view,
+// lay out and paint once.
+void BM_ShowFullFileWindow(benchmark::State& state) {
+  Qt();
+  const FullFile& file = File();
+  for (auto _ : state) {
+    App app;
+    QuietUi ui;
+    file.Setup(app);
+    app.DataFilePath = file.dir + "full.crd";
+    app.FileOpened = true;
+    auto* window = new frmDataEdit(app, ui);
+    window->resize(1200, 800);
+    window->show();
+    if (!window->Load()) state.SkipWithError("load failed");
+    QPixmap shot = window->grab();
+    benchmark::DoNotOptimize(shot.width());
+    window->Rules().Closed();
+    delete window;
+  }
+}
+BENCHMARK(BM_ShowFullFileWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Page Down through the records and paint: only the visible cells are drawn.
+void BM_ScrollAndPaint(benchmark::State& state) {
+  Qt();
+  OpenWindow w;
+  frmDataEdit window(w.app, w.ui);
+  window.resize(1200, 800);
+  window.show();
+  window.Rules().ShowLoadedGrid();
+  QScrollBar* bar = window.vsfMain()->verticalScrollBar();
+  for (auto _ : state) {
+    int next = bar->value() + bar->pageStep();
+    bar->setValue(next > bar->maximum() ? 0 : next);
+    QPixmap shot = window.vsfMain()->viewport()->grab();
+    benchmark::DoNotOptimize(shot.width());
+  }
+}
+BENCHMARK(BM_ScrollAndPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
