@@ -18,6 +18,7 @@ namespace {
 class DataEditHost : public QObject {
  public:
   explicit DataEditHost(mdiMain& main) : QObject(&main), main_(main) {
+    setObjectName("DataEditHost");
     QtUi& ui = main.Ui();
     ui.openDataWindow = [this] { Open(); };
     ui.closeDataWindow = [this] { return Close(); };
@@ -42,6 +43,8 @@ class DataEditHost : public QObject {
       return app.Cancelled != 1;
     });
   }
+
+  frmDataEdit* Window() const { return window_; }
 
  private:
   void CommitEdit() {
@@ -95,5 +98,11 @@ class DataEditHost : public QObject {
 }  // namespace
 
 void AttachDataEditor(mdiMain& main) { new DataEditHost(main); }
+
+frmDataEdit* DataEditWindow(mdiMain& main) {
+  for (QObject* child : main.children())
+    if (auto* host = dynamic_cast<DataEditHost*>(child)) return host->Window();
+  return nullptr;
+}
 
 }  // namespace talo

@@ -6,6 +6,12 @@ class mdiMain;
 
 namespace talo {
 
+class frmDataEdit;
+
 void AttachDataEditor(mdiMain& main);
+
+// The open data grid window, or null (for commands that change the grid
+// and must show it again: frmDataEdit::RefreshGrid).
+frmDataEdit* DataEditWindow(mdiMain& main);
 
 }  // namespace talo

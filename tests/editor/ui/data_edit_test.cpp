@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QVBoxLayout>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -155,6 +156,21 @@ class DataEditTest : public QObject {
     QCOMPARE(Grid()->currentIndex().column() + 1, 1);
     QTest::keyClick(Grid(), Qt::Key_Return);
     QCOMPARE(Grid()->currentIndex().row() + 1, 2);
+  }
+
+  void aFailedLoadClosesTheWindowItself() {
+    dir->WriteBytes("bad.crd", "not a data file");
+    app->DataFilePath = dir->File("bad.crd");
+    app->Settings.PropFilePath = dir->File("none.ifp");
+    dir->CopyFromProgramDir("normal.ifp");
+    auto* failing = new frmDataEdit(*app, *ui);
+    QPointer<frmDataEdit> alive(failing);
+    failing->show();
+    QVERIFY(!failing->Load());
+    QCOMPARE(ui->Messages().back(), std::string("Message[Warning] ファイル読込エラー: 指定されたファイルは読み込めません"));
+    QVERIFY(!app->FileOpened);
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
+    QCOMPARE(app->DataFilePath, std::string());
   }
 
   void ctrlHomeAndEnd() {
