@@ -7,6 +7,11 @@
 #include "editor/Validate.h"
 
 namespace talo {
+namespace {
+
+constexpr int kRecordsPerFlush = 100;
+
+}  // namespace
 
 void CheckAllData(App& app, Ui& ui) {
   app.AbortRequested = 0;
@@ -17,9 +22,17 @@ void CheckAllData(App& app, Ui& ui) {
 
   const int items = std::min(app.NEntItem, static_cast<int>(app.ItemTable.size()) - 1);
   long long errors = 0;
-  std::string lines, value;
+  // Lines go to the status window in batches: the window shows the whole
+  // text again on every change, which per record would cost quadratic time
+  // on a long list. A batch is sent every 100 records once it has grown to a
+  // quarter of the text shown, so the total shown stays linear.
+  std::string pending, value;
+  auto flush = [&] {
+    if (pending.empty()) return;
+    StatusLogAppend(app, ui, pending);
+    pending.clear();
+  };
   for (int r = 1; r <= app.NEntRec; ++r) {
-    lines.clear();
     for (int i = 1; i <= items; ++i) {
       std::string_view cell = app.Grid.Text(r, i);
       if (cell.empty()) continue;  // accepted at once
@@ -27,16 +40,18 @@ void CheckAllData(App& app, Ui& ui) {
       std::string error = ValidateValue(app, value, i);
       if (error.empty()) continue;
       ++errors;
-      lines += "第" + std::to_string(r) + "レコード / " + std::to_string(i) + ")";
-      lines += app.ItemTable[static_cast<std::size_t>(i)].Name;
-      lines += ": " + error + "\r\n";
+      pending += "第" + std::to_string(r) + "レコード / " + std::to_string(i) + ")";
+      pending += app.ItemTable[static_cast<std::size_t>(i)].Name;
+      pending += ": " + error + "\r\n";
     }
-    if (!lines.empty()) StatusLogAppend(app, ui, lines);
+    if (r % kRecordsPerFlush == 0 && pending.size() * 4 >= app.StatusLog.size()) flush();
     if (ProgressCheckpoint(app, ui, static_cast<float>(r) / static_cast<float>(app.NEntRec))) {
+      flush();
       EndProgress(app, ui);
       return;
     }
   }
+  flush();
   EndProgress(app, ui);
   if (errors > 0) {
     StatusLogAppend(app, ui, "\r\n\r\n<< " + std::to_string(errors) + "個のエラーが見つかりました >>\r\n");
