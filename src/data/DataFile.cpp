@@ -1,5 +1,7 @@
 #include "data/DataFile.h"
 
+#include <algorithm>
+
 #include "data/GridMember.h"
 #include "data/PropertyFile.h"
 #include "data/Csv.h"
@@ -175,7 +177,7 @@ TextResult ParseTextMember(const App& app, std::string_view text, TextMemberData
     auto nCode = r.NextInteger();
     if (!number || !name || !comment || !missing || !notAppl || !hidden) return damaged(label + "定義が足りません");
     if (!typeNo || *typeNo < 1 || *typeNo > 8) return damaged(label + "型が不正です");
-    if (!width || *width < 0 || *width > 32767) return damaged(label + "幅が不正です");
+    if (!width) return damaged(label + "幅が不正です");
     std::string h = AsciiLower(Trim(*hidden));
     if (h != "true" && h != "false") return damaged(label + "非表示の指定が不正です");
     if (!nCode || *nCode < 0 || *nCode > kMaxStoredCodes) return damaged(label + "コード数が不正です");
@@ -184,7 +186,7 @@ TextResult ParseTextMember(const App& app, std::string_view text, TextMemberData
     d.Type = static_cast<int>(*typeNo);
     d.Missing = *missing;
     d.NotAppl = *notAppl;
-    d.Width = static_cast<int>(*width);
+    d.Width = static_cast<int>(std::clamp<long long>(*width, 0, 32767));
     d.Hidden = h == "true";
     d.NCode = static_cast<int>(*nCode);
     d.Codes.assign(static_cast<std::size_t>(d.NCode), CodeEntry{});

@@ -206,9 +206,12 @@ TEST(DataFile, HiddenColumnsAndWidthsAreApplied) {
   Fixture f;
   f.app.ItemTable[3].Hidden = true;
   f.app.ItemTable[1].Width = 1234;
+  f.app.ItemTable[2].Width = 40000;  // wider than a column can be: kept at the limit, not refused
   f.SetRecords({{"1"}});
   ASSERT_TRUE(f.Save("a.crd"));
   App back = f.Load("a.crd");
+  ASSERT_TRUE(back.LoadOk);
+  EXPECT_EQ(back.ItemTable[2].Width, 32767);
   EXPECT_TRUE(back.Grid.ColHidden(3));
   EXPECT_EQ(back.NHiddenItem, 1);
   EXPECT_EQ(back.Grid.ColWidth(1), 1234);
