@@ -119,11 +119,13 @@ void ReportView::StartDoc() {
   y_ = marginTop_;
   ended_ = false;
   table_ = Table{};
+  ++revision_;
 }
 
 void ReportView::EndDoc() {
   if (pages_.empty()) StartDoc();
   ended_ = true;
+  ++revision_;
 }
 
 ReportPage& ReportView::CurrentPage() {
@@ -136,6 +138,7 @@ void ReportView::NewPage() {
   pages_.emplace_back();
   x_ = marginLeft_;
   y_ = marginTop_;
+  ++revision_;
 }
 
 double ReportView::LineHeight() const { return fontPoints_ * 20.0 * 1.2; }

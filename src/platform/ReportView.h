@@ -108,6 +108,9 @@ class ReportView {
   void EndTable();
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
+  // Changes whenever pages are started, added or the document ends, so a
+  // view can tell that its layout is out of date.
+  unsigned Revision() const { return revision_; }
   const ReportPage& Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
   const std::vector<ReportPage>& Pages() const { return pages_; }
 
@@ -150,6 +153,7 @@ class ReportView {
   double x_ = kDefaultMargin;
   double y_ = kDefaultMargin;
   bool ended_ = false;
+  unsigned revision_ = 0;
   Table table_;
 };
 

@@ -83,6 +83,7 @@ frmResult::frmResult(App& app, Ui& ui, QWidget* parent) : QWidget(parent), app_(
   connect(zoomBox_, &QComboBox::currentIndexChanged, this, &frmResult::SetZoomChoice);
   connect(vspRst, &ReportPreview::CurrentPageChanged, this, &frmResult::UpdatePageBox);
   connect(vspRst, &ReportPreview::ZoomChanged, this, &frmResult::UpdateZoomBox);
+  connect(vspRst, &ReportPreview::DocumentChanged, this, &frmResult::UpdatePageBox);
 
   // The preview is on from the start.
   vspRst->SetDocument(&app_.Report);

@@ -71,6 +71,7 @@ void ReportPreview::UpdateLayout() {
     case ZoomMode::FitPage: scale_ = std::min(availW / paperW, availH / paperH); break;
     case ZoomMode::Percent: scale_ = percent_ / 100.0 * logicalDpiX() / 1440.0; break;
   }
+  revision_ = doc_ ? doc_->Revision() : 0;
   const int pages = std::max(PageCount(), 1);
   const int contentW = static_cast<int>(std::ceil(PageWidthPx())) + 2 * kGap;
   const int contentH = PageTop(pages);
@@ -109,6 +110,13 @@ void ReportPreview::UpdateCurrentPage() {
 }
 
 void ReportPreview::paintEvent(QPaintEvent* event) {
+  if (doc_ && doc_->Revision() != revision_) {
+    // A report is being written into the shown document.
+    UpdateLayout();
+    if (current_ >= PageCount()) current_ = std::max(PageCount() - 1, 0);
+    UpdateCurrentPage();
+    emit DocumentChanged();
+  }
   QPainter painter(viewport());
   painter.fillRect(event->rect(), QColor(128, 128, 128));
   if (PageCount() == 0) return;

@@ -33,6 +33,8 @@ class ReportPreview : public QAbstractScrollArea {
 
  signals:
   void CurrentPageChanged(int index);
+  // The document gained or lost pages while it was shown.
+  void DocumentChanged();
   void ZoomChanged();
 
  protected:
@@ -57,6 +59,7 @@ class ReportPreview : public QAbstractScrollArea {
   double scale_ = 0.05;
   int current_ = 0;
   bool navigating_ = false;  // GoToPage names the page itself
+  unsigned revision_ = 0;    // of the document when laid out
 };
 
 }  // namespace talo

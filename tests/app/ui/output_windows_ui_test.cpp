@@ -150,6 +150,16 @@ class OutputWindowsTest : public QObject {
     window.GoFirst();
     window.grab().save(QDir::tempPath() + QStringLiteral("/talo_result_window.png"));
 
+    // A document rewritten while shown (a report that was aborted and not
+    // shown again) is laid out anew when painted.
+    app.Report.StartDoc();
+    app.Report.Text("a");
+    app.Report.NewPage();
+    window.grab();
+    QCOMPARE(preview->PageCount(), 2);
+    QVERIFY(preview->CurrentPage() <= 1);
+    QCOMPARE(window.findChild<QLabel*>()->text(), QStringLiteral(" / 2 "));
+
     // A new document replaces the old one.
     app.Report.StartDoc();
     app.Report.Text("(準備中）");
