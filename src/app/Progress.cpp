@@ -62,4 +62,16 @@ void EndProgress(App& app, Ui& ui) {
   }
 }
 
+ProgressScope::ProgressScope(App& app, Ui& ui, std::string_view title) : app_(app), ui_(ui) {
+  BeginProgress(app_, ui_, title);
+}
+
+ProgressScope::~ProgressScope() { End(); }
+
+void ProgressScope::End() {
+  if (ended_) return;
+  ended_ = true;
+  EndProgress(app_, ui_);
+}
+
 }  // namespace talo

@@ -28,6 +28,24 @@ inline void RequestAbort(App& app) { app.AbortRequested = 1; }
 //   EndProgress(app, ui);
 bool ProgressCheckpoint(App& app, Ui& ui, float fraction);
 
+// BeginProgress now and EndProgress on every way out of the scope (an
+// abort, an early return), unless End was called before.
+class ProgressScope {
+ public:
+  ProgressScope(App& app, Ui& ui, std::string_view title);
+  ~ProgressScope();
+  ProgressScope(const ProgressScope&) = delete;
+  ProgressScope& operator=(const ProgressScope&) = delete;
+  // ProgressCheckpoint: true when the user asked to abort.
+  bool Checkpoint(float fraction) { return ProgressCheckpoint(app_, ui_, fraction); }
+  void End();
+
+ private:
+  App& app_;
+  Ui& ui_;
+  bool ended_ = false;
+};
+
 // "□" repeated to fill `fraction` of a panel of the given width.
 std::string ProgressFillText(int panelWidthTwips, double fontPoints, float fraction);
 

@@ -128,6 +128,28 @@ TEST(ProgressProtocol, AbortArrivesThroughProcessEvents) {
   }
 }
 
+TEST(ProgressProtocol, ScopeEndsTheDisplayOnEveryWayOut) {
+  App app;
+  ProgressUi ui;
+  ui.onProcessEvents = [&] { RequestAbort(app); };
+  auto run = [&] {
+    ProgressScope progress(app, ui, "再判定");
+    for (int r = 1; r <= 5; ++r)
+      if (progress.Checkpoint(r / 5.0f)) return r;  // early return on abort
+    return 0;
+  };
+  EXPECT_EQ(run(), 1);
+  EXPECT_FALSE(ui.abortEnabled);
+  EXPECT_EQ(ui.shown.back(), "panel 0");
+
+  ui.shown.clear();
+  {
+    ProgressScope progress(app, ui, "再判定");
+    progress.End();
+  }  // ended once only
+  EXPECT_EQ(ui.shown, (std::vector<std::string>{"中止 on", "panel 0", "中止 off", "panel 0"}));
+}
+
 TEST(ProgressProtocol, AbortOutsideAnOperationOnlySetsTheFlag) {
   App app;
   ProgressUi ui;
