@@ -41,10 +41,13 @@ std::string Unwritable(const std::string& text, bool quoted) {
 // empty when all can.
 std::string CheckTextMember(const App& app, int n) {
   const FilePropertyData& p = app.FileProperty;
-  for (const std::string* s : {&p.SystemName, &p.FileType, &p.UserName, &p.FileComment[0],
-                               &p.FileComment[1], &p.FileComment[2], &p.FileComment[3]}) {
-    if (std::string bad = Unwritable(*s, false); !bad.empty())
-      return "ファイルプロパティに保存できない文字があります [" + bad + "]";
+  const std::pair<const char*, const std::string*> props[] = {
+      {"システム名", &p.SystemName},   {"ファイル種別", &p.FileType},   {"作成者", &p.UserName},
+      {"コメント", &p.FileComment[0]}, {"補足情報１", &p.FileComment[1]}, {"補足情報２", &p.FileComment[2]},
+      {"補足情報３", &p.FileComment[3]}};
+  for (const auto& [label, text] : props) {
+    if (std::string bad = Unwritable(*text, false); !bad.empty())
+      return std::string("ファイルプロパティの") + label + "に保存できない文字があります [" + bad + "]";
   }
   for (int i = 1; i <= n; ++i) {
     const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];

@@ -239,6 +239,16 @@ TEST(DataFile, TextOutsideTheCodePageIsRefusedNamingItsPlace) {
   EXPECT_EQ(f.ui.log.at(0),
             "Message[Warning] ファイル保存エラー: データファイルを保存できません\r\n"
             "項目 2)性別 の定義に保存できない文字があります [😀]");
+
+  // A line break in a comment would cut the line of the text member.
+  f.ui.log.clear();
+  f.app.ItemTable[2].Code(1).CodeLabel = "男";
+  f.app.FileProperty.FileComment[0] = "一行目\r\n二行目";
+  EXPECT_FALSE(f.Save("a.crd"));
+  EXPECT_EQ(f.ui.log.at(0),
+            "Message[Warning] ファイル保存エラー: データファイルを保存できません\r\n"
+            "ファイルプロパティのコメントに保存できない文字があります [改行]");
+  EXPECT_EQ(f.dir.ReadBytes("a.crd"), before);
 }
 
 TEST(DataFile, FailedWritesLeaveTheOldFileUntouched) {
