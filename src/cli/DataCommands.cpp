@@ -8,6 +8,7 @@
 #include "data/DataFile.h"
 #include "data/PropertyFile.h"
 #include "editor/DataCheck.h"
+#include "platform/Archive.h"
 #include "platform/Text.h"
 
 namespace talo {
@@ -78,8 +79,28 @@ void Output(const Options& o, std::string_view text) {
 // Loads the template and then the file as the program opens it: a .crd as a
 // data file, a .csv or .txt as the CSV import does (the template's items,
 // the names from the heading line). Returns an error text, empty when read.
+// The template of the system a data file was written by ("normal.ifp",
+// "kembo.ifp", "solk.ifp" in the program folder), or empty when it cannot
+// be told or the template is missing.
+std::string TemplateOfFile(const App& app, const std::string& file) {
+  std::string error;
+  auto archive = ArchiveReader::Open(file, error);
+  if (!archive) return {};
+  const std::string work = app.ProgramFile("wk1.tmp");
+  if (!archive->ExtractTo("wk1.tmp", work).empty()) return {};
+  TextFile text = ReadCp932File(work);
+  if (!text.ok) return {};
+  std::vector<std::string> lines = SplitLines(text.text.substr(0, 256));
+  if (lines.size() < 2 || Trim(lines[0]) != "TALO") return {};
+  std::string system = Trim(lines[1]);
+  std::string name = system == "KEMBO" ? "kembo.ifp" : system == "SOLK" ? "solk.ifp" : "normal.ifp";
+  std::error_code ec;
+  return std::filesystem::is_regular_file(app.ProgramFile(name), ec) ? app.ProgramFile(name) : std::string();
+}
+
 std::string Load(App& app, Ui& ui, const Options& o, const std::string& file) {
   if (!o.ifp.empty()) app.Settings.PropFilePath = Absolute(o.ifp);
+  else if (KindOf(file) == Kind::Crd) app.Settings.PropFilePath = TemplateOfFile(app, file);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return kDataFileLoadError + std::string(": ") + file + " (ファイルがありません)";
   Kind kind = KindOf(file);

@@ -85,6 +85,30 @@ TEST(TaloCli, CheckReadsCsvWithTheTemplateItems) {
             "\r\n\r\n<< 2個のエラーが見つかりました >>\r\n");
 }
 
+TEST(TaloCli, DataFilesAreReadWithTheTemplateOfTheirSystem) {
+  CliFixture f;
+  f.dir.CopyFromProgramDir("kembo.ifp");
+  f.dir.CopyFromProgramDir("KemboACTbl1.csv");
+  FakeUi ui;
+  App app;
+  app.ProgramDir = f.dir.Path();
+  app.Settings.PropFilePath = f.dir.File("kembo.ifp");
+  app.DataFilePath = f.dir.File("無題.crd");
+  ReadDataFile(app, ui);
+  ASSERT_TRUE(app.LoadOk);
+  app.NEntRec = 1;
+  app.Grid.SetText(1, 2, "5");  // no back posture 5
+  app.DataFilePath = f.dir.File("k.crd");
+  ASSERT_TRUE(WriteDataFile(app, ui));
+
+  CliRun r = f.Cli("check " + f.dir.File("k.crd"));
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_EQ(r.out.rfind("第1レコード / 2)", 0), 0u) << r.out;
+  // Naming the general template refuses the posture file.
+  r = f.Cli("check --ifp " + f.dir.File("normal.ifp") + " " + f.dir.File("k.crd"));
+  EXPECT_EQ(r.code, 2);
+}
+
 TEST(TaloCli, UnreadableFilesAndWrongArgumentsExitWithTwo) {
   CliFixture f;
   f.dir.WriteBytes("bad.crd", "not a zip");
