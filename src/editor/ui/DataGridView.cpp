@@ -181,10 +181,12 @@ void DataGridView::MoveBy(int key, Qt::KeyboardModifiers modifiers) {
     while (c >= 0 && c < model()->columnCount() && isColumnHidden(c)) c += step;
     if (c < 0 || c >= model()->columnCount()) return;
     setCurrentIndex(model()->index(cur.row(), c));
+    SyncToRules();
     return;
   }
   QModelIndex next = moveCursor(action, modifiers);
   if (next.isValid()) setCurrentIndex(next);
+  SyncToRules();
 }
 
 void DataGridView::keyPressEvent(QKeyEvent* event) {
@@ -209,6 +211,7 @@ void DataGridView::keyPressEvent(QKeyEvent* event) {
           while (col + 1 < model()->columnCount() && isColumnHidden(col)) ++col;
         }
         setCurrentIndex(model()->index(row, col));
+        SyncToRules();
         return;
       }
       break;
@@ -216,6 +219,20 @@ void DataGridView::keyPressEvent(QKeyEvent* event) {
       break;
   }
   QTableView::keyPressEvent(event);
+  SyncToRules();
+}
+
+void DataGridView::SyncToRules() {
+  if (!rulesCell || editor_) return;
+  auto [row, col] = rulesCell();
+  QModelIndex index = model()->index(row - 1, col - 1);
+  if (!index.isValid()) return;
+  if (currentIndex() != index || !selectionModel()->isSelected(index)) SetCurrentCell(row, col);
+}
+
+void DataGridView::mouseReleaseEvent(QMouseEvent* event) {
+  QTableView::mouseReleaseEvent(event);
+  SyncToRules();
 }
 
 void DataGridView::mousePressEvent(QMouseEvent* event) {
@@ -223,6 +240,7 @@ void DataGridView::mousePressEvent(QMouseEvent* event) {
   // the user in the cell.
   if (editor_ && !CommitEditor()) return;
   QTableView::mousePressEvent(event);
+  SyncToRules();
 }
 
 void DataGridView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -44,6 +44,8 @@ class DataGridView : public QTableView {
   std::function<void(bool imeOpen)> editorInput;  // the state the user has set
   std::function<void(int col, int twips)> columnResized;
   std::function<int()> lastRecord;  // NEntRec, for Ctrl+End
+  // The cell the rules made current (they may move a click or a key on).
+  std::function<std::pair<int, int>()> rulesCell;
 
   // The open cell editor, or null.
   QLineEdit* Editor() const { return editor_; }
@@ -62,6 +64,9 @@ class DataGridView : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // Puts the view's current cell and selection where the rules left them.
+  void SyncToRules();
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void commitData(QWidget*) override {}  // commits go through CommitEditor only

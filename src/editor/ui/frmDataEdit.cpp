@@ -49,6 +49,7 @@ frmDataEdit::frmDataEdit(App& app, Ui& ui, QWidget* parent)
   grid_->editStarting = [this] { return rules_.BeginEdit(); };
   grid_->editorInput = [this](bool open) { rules_.EditorInput(open); };
   grid_->lastRecord = [this] { return app_.NEntRec; };
+  grid_->rulesCell = [this] { return std::pair<int, int>(app_.Grid.Row(), app_.Grid.Col()); };
   grid_->columnResized = [this](int col, int twips) {
     LayoutDataWindow("");
     rules_.ColumnResized(col, twips);

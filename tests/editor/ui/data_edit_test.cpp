@@ -173,6 +173,20 @@ class DataEditTest : public QObject {
     QCOMPARE(app->DataFilePath, std::string());
   }
 
+  void keysAndClicksBelowTheNewRecordRowStayInIt() {
+    window->Rules().MoveTo(2, 3);  // the new-record row, moved on to item 2
+    QCOMPARE(Grid()->currentIndex().column() + 1, 2);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    QTest::keyClick(Grid(), Qt::Key_PageDown);
+    QModelIndex expected = Grid()->model()->index(1, 1);
+    QCOMPARE(Grid()->currentIndex(), expected);
+    QCOMPARE(Grid()->selectionModel()->selectedIndexes(), QModelIndexList{expected});
+    QRect below = Grid()->visualRect(Grid()->model()->index(6, 3));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, below.center());
+    QCOMPARE(Grid()->currentIndex(), expected);
+    QCOMPARE(Grid()->selectionModel()->selectedIndexes(), QModelIndexList{expected});
+  }
+
   void ctrlHomeAndEnd() {
     test::PutRecords(*app, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
     window->Rules().ShowLoadedGrid();
