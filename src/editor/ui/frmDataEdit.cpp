@@ -87,11 +87,7 @@ void frmDataEdit::LayoutDataWindow(const std::string& mode) {
   if (l.restoreNormal) {
     frame->showNormal();
   } else if (!l.nothing) {
-    if (l.resize) {
-      frame->resize(Px(l.newWidth), Px(l.newHeight));
-      g.innerWidth = Tw(width());
-      g.innerHeight = Tw(height());
-    }
+    if (l.resize) frame->resize(Px(l.newWidth), Px(l.newHeight));
     if (l.place) {
       lblItem_->setGeometry(2, 4, Px(kInfoLeftTwips) - 4, 18);
       lblInfo_->setGeometry(2, 24, Px(kInfoLeftTwips) - 4, 18);

@@ -34,9 +34,16 @@ class frmDataEdit : public QWidget, public DataWindowView {
   PosturePicture* picKembo() const { return picture_; }
 
   void LayoutDataWindow(const std::string& mode);
-  void RecTop() { Commit() && (rules_.RecTop(), true); }
-  void RecLast() { Commit() && (rules_.RecLast(), true); }
-  void RecNew() { Commit() && (rules_.RecNew(), true); }
+  // Record navigation; a refused value in an open editor keeps the cell.
+  void RecTop() {
+    if (Commit()) rules_.RecTop();
+  }
+  void RecLast() {
+    if (Commit()) rules_.RecLast();
+  }
+  void RecNew() {
+    if (Commit()) rules_.RecNew();
+  }
   // Commits an open cell editor; false when its value was refused.
   bool Commit() { return grid_->CommitEditor(); }
   // The grid was changed by a command: show it again.
