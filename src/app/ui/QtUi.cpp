@@ -91,8 +91,9 @@ std::optional<std::string> QtUi::ChooseOpenFile(const talo::FileDialog& dialog) 
 }
 
 std::optional<std::string> QtUi::ChooseSaveFile(const talo::FileDialog& dialog) {
+  // The save command asks its own overwrite question ("保存").
   QString f = QFileDialog::getSaveFileName(main_.MessageParent(), Q(dialog.title), InitialPath(dialog),
-                                           Q(dialog.filter));
+                                           Q(dialog.filter), nullptr, QFileDialog::DontConfirmOverwrite);
   if (f.isEmpty()) return std::nullopt;
   return f.toStdString();
 }
