@@ -1,6 +1,7 @@
 // The data grid window with a real cell editor, offscreen.
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QVBoxLayout>
 #include <QInputMethodEvent>
 #include <QPointer>
@@ -185,6 +186,21 @@ class DataEditTest : public QObject {
     QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, below.center());
     QCOMPARE(Grid()->currentIndex(), expected);
     QCOMPARE(Grid()->selectionModel()->selectedIndexes(), QModelIndexList{expected});
+  }
+
+  void columnsFollowTheItemsAndAResizeIsKept() {
+    app->ItemTable[3].Hidden = true;
+    app->ItemTable[2].Width = 1500;
+    window->Rules().ShowLoadedGrid();
+    QVERIFY(Grid()->isColumnHidden(2));
+    QCOMPARE(Grid()->columnWidth(1), 100);
+    QCOMPARE(app->NHiddenItem, 1);
+    Grid()->horizontalHeader()->resizeSection(3, 120);  // as the user drags it
+    QCOMPARE(app->ItemTable[4].Width, 1800);
+    // Tab passes over the hidden column.
+    window->Rules().MoveTo(1, 2);
+    QTest::keyClick(Grid(), Qt::Key_Tab);
+    QCOMPARE(Grid()->currentIndex().column() + 1, 4);
   }
 
   void ctrlHomeAndEnd() {
