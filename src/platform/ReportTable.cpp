@@ -2,6 +2,7 @@
 // EndTable and laid out as text runs and cell frames when the table ends.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "platform/ReportView.h"
@@ -16,7 +17,7 @@ double ParseLengthTwips(std::string_view length) {
   std::string unit = text.substr(unitAt);
   for (char& c : unit) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   auto number = ParseDouble(text.substr(0, unitAt));
-  if (!number || *number < 0) return -1;
+  if (!number || !std::isfinite(*number) || *number < 0) return -1;
   double perUnit;
   if (unit == "in") perUnit = 1440;
   else if (unit == "cm") perUnit = 1440 / 2.54;

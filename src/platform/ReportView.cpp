@@ -1,6 +1,7 @@
 #include "platform/ReportView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/TextWidth.h"
@@ -102,6 +103,14 @@ std::vector<std::string> WrapText(std::string_view text, double fontPoints, doub
 }
 
 ReportView::ReportView() = default;
+
+void ReportView::SetCurrentX(double x) {
+  if (std::isfinite(x)) x_ = x;
+}
+
+void ReportView::SetCurrentY(double y) {
+  if (std::isfinite(y)) y_ = y;
+}
 
 void ReportView::SetPaperSize(PaperSize size) { paper_ = size; }
 void ReportView::SetOrientation(Orientation orientation) { orientation_ = orientation; }
@@ -218,6 +227,7 @@ void ReportView::Text(std::string_view text) {
 }
 
 void ReportView::DrawLine(double x1, double y1, double x2, double y2) {
+  if (!std::isfinite(x1 + y1 + x2 + y2)) return;
   ReportItem item;
   item.kind = ReportItem::Kind::Line;
   item.x1 = x1;
@@ -229,6 +239,7 @@ void ReportView::DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void ReportView::DrawRectangle(double x1, double y1, double x2, double y2) {
+  if (!std::isfinite(x1 + y1 + x2 + y2)) return;
   ReportItem item;
   item.kind = ReportItem::Kind::Rect;
   item.x1 = x1;

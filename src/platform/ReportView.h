@@ -64,8 +64,9 @@ class ReportView {
 
   double CurrentX() const { return x_; }
   double CurrentY() const { return y_; }
-  void SetCurrentX(double x) { x_ = x; }
-  void SetCurrentY(double y) { y_ = y; }
+  // A position that is not a finite number (a share of nothing) is ignored.
+  void SetCurrentX(double x);
+  void SetCurrentY(double y);
 
   // Size of a text in the current font; a text with line breaks is as wide
   // as its widest line and as high as all its lines.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -146,6 +147,14 @@ TEST(ReportShapes, LinesAndRectanglesKeepPenAndBrush) {
   doc.DrawLine(1, 2, 3, 4);
   doc.SetPenStyle(PenStyle::Solid);
   doc.DrawRectangle(5, 6, 7, 8);
+  // A share of nothing (0/0) draws nothing and moves nothing.
+  const double nothing = std::nan("");
+  doc.DrawLine(nothing, 0, 10, 10);
+  doc.DrawRectangle(0, 0, nothing, 10);
+  doc.SetCurrentX(nothing);
+  doc.SetCurrentY(nothing);
+  EXPECT_DOUBLE_EQ(doc.CurrentX(), doc.MarginLeft());
+  EXPECT_DOUBLE_EQ(doc.CurrentY(), doc.MarginTop());
   const auto& items = doc.Page(0).items;
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].brush, BrushStyle::Transparent);
@@ -162,7 +171,7 @@ TEST(ReportTable, LengthTexts) {
   } cases[] = {
       {"0.9in", 1296}, {"1.2in", 1728}, {"2.54cm", 1440}, {"10mm", 566.93}, {"12pt", 240},
       {"1440", 1440},  {" 1IN ", 1440}, {"1440tw", 1440}, {"abc", -1},      {"-1in", -1},
-      {"1ft", -1},     {"", -1},        {"in", -1},
+      {"1ft", -1},     {"", -1},        {"in", -1},     {"nan", -1},      {"infin", -1},
   };
   for (const Case& c : cases) EXPECT_NEAR(ParseLengthTwips(c.text), c.twips, 0.01) << c.text;
 }
