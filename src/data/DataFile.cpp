@@ -1,6 +1,7 @@
 #include "data/DataFile.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/GridMember.h"
 #include "data/PropertyFile.h"
@@ -99,7 +100,7 @@ CellAlign AlignOf(int type) { return IsLeftAligned(type) ? CellAlign::Left : Cel
 
 // After a save the grid shows its record rows again and, in the general
 // system, all item columns with their headings, alignments and widths.
-void RestoreGrid(App& app, int n) {
+void RestoreGrid(App& app) {
   int rows = (app.NEntRec < 50 ? 50 : app.NEntRec + 1) + 1;
   if (app.Grid.Rows() != rows) app.Grid.SetRows(rows);
   if (IsGeneralSystem(app) && app.Grid.Cols() < app.NMaxItem + 1) {
@@ -112,7 +113,6 @@ void RestoreGrid(App& app, int n) {
       app.Grid.SetColWidth(i, d.Width);
     }
   }
-  (void)n;
 }
 
 struct TextMemberData {
@@ -372,7 +372,7 @@ bool WriteDataFile(App& app, Ui& ui) {
   const int cols = IsGeneralSystem(app) ? n + 1 : app.NEntItem + 1;
   GridMemberResult grid = EncodeGridMember(app.Grid, app.NEntRec + 1, cols);
   // 4. The grid shows all its rows and columns again.
-  RestoreGrid(app, n);
+  RestoreGrid(app);
   if (!grid.error.empty()) {
     std::string where = grid.badRow == 0 ? "見出し " + std::to_string(grid.badCol) + "列目"
                                          : CellPlace(app, grid.badRow, grid.badCol);
