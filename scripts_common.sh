@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: install what is missing, then build.
 set -euo pipefail
 TALO_PACKAGES=(cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev qt6-multimedia-dev libicu-dev libzip-dev libfmt-dev
+  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libicu-dev libzip-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
 

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <string>
@@ -14,6 +17,12 @@
 
 int main(int argc, char* argv[]) {
   QApplication qapp(argc, argv);
+  // Qt's own texts (message-box buttons, file dialogs) in Japanese, as the
+  // rest of the program speaks.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    qapp.installTranslator(&qtTexts);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   const char* env = std::getenv("TALO_HOME");
