@@ -1,6 +1,7 @@
 #include "fitness/ScoreRecord.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/Text.h"
 
@@ -28,12 +29,13 @@ constexpr std::array<FactorSource, kSolkFactors + 1> kFactorItems = {{
 // Thresholds of the numeric factors 10 to 13: below t1 -> 1, below t2 -> 2.
 constexpr std::array<std::array<double, 2>, 4> kFactorThresholds = {{{8, 10}, {30, 90}, {1, 5}, {5, 7}}};
 
-// The value of a cell: blanks trimmed, empty or not a number is missing.
+// The value of a cell as a single-precision number: blanks trimmed; empty,
+// not a number, or too large for single precision is missing.
 std::optional<float> ReadValue(const App& app, int record, int item) {
   std::string_view text = TrimView(app.Grid.Text(record, item));
   if (text.empty()) return std::nullopt;
   auto v = ParseDouble(text);
-  if (!v) return std::nullopt;
+  if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
   return static_cast<float>(*v);
 }
 
@@ -123,9 +125,13 @@ void FactorCategories(const App& app, int record, PersonResult& p) {
   auto height = ReadValue(app, record, kItemHeight);
   auto weight = ReadValue(app, record, kItemWeight);
   if (height && weight && *height != 0) {
-    double h = static_cast<double>(*height) / 100;
-    double bmi = static_cast<double>(*weight) / (h * h);
-    p.FactorCat[2] = bmi < 21 ? 1 : bmi < 25 ? 2 : 3;
+    // BMI = weight / (height / 100)^2, compared as weight * 10000 against
+    // limit * height^2. Both sides are exact in double for single-precision
+    // readings, so a BMI of exactly 25 (160 cm, 64 kg) is class 3, where the
+    // division by 1.6^2 would give 24.999999999999996.
+    double w = static_cast<double>(*weight) * 10000;
+    double hh = static_cast<double>(*height) * static_cast<double>(*height);
+    p.FactorCat[2] = w < 21 * hh ? 1 : w < 25 * hh ? 2 : 3;
   }
   // 10 to 13: numbers classified by thresholds.
   for (int f = 10; f <= 13; ++f) {

@@ -29,10 +29,12 @@ std::string ScoresCsvLine(int record, const PersonResult& r) {
     line += ",";
     if (auto v = r.MeasureValue[static_cast<std::size_t>(m)]) line += fmt::format("{}", static_cast<float>(*v));
   }
+  // Scores in the shortest text that reads back as the same double, so that
+  // other programs can compare them exactly.
   auto scores = [&line](const auto& values, int count) {
     for (int k = 1; k <= count; ++k) {
       line += ",";
-      if (auto v = values[static_cast<std::size_t>(k)]) line += fmt::format("{:.10g}", *v);
+      if (auto v = values[static_cast<std::size_t>(k)]) line += fmt::format("{}", *v);
     }
   };
   scores(r.MeasureScore, kSolkTests);

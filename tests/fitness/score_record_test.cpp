@@ -77,6 +77,7 @@ TEST(ScoreRecord, TrialsAreCombinedAndRoundedToEven) {
       {{{40, "350"}, {42, "360"}}, 6, 355},                 // mean of those present
       {{{40, "350"}, {41, "351"}}, 6, 350},                 // 350.5
       {{{41, "abc"}, {43, "300"}}, 6, 300},                 // a word is missing
+      {{{29, "1e39"}, {30, "48"}}, 1, 48},                  // beyond single precision: missing
       {{{45, "38.5"}}, 7, 38.5},
   };
   for (const Case& c : cases) {
@@ -176,7 +177,10 @@ TEST(ScoreRecord, BodyMassIndexClasses) {
     std::optional<int> cat;
   };
   const Case cases[] = {{"200", "84", 2},   {"200", "83.9", 1}, {"200", "100", 3},
-                        {"200", "99.9", 2}, {"0", "60", std::nullopt}, {"170", "", std::nullopt}};
+                        {"200", "99.9", 2}, {"0", "60", std::nullopt}, {"170", "", std::nullopt},
+                        // Exactly 25 although 64 / 1.6^2 comes out below 25 in double.
+                        {"160", "64", 3},   {"160", "63.9", 2}, {"150", "56.25", 3},
+                        {"170", "1e39", std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.height) + "/" + c.weight);
     Person p;
