@@ -56,6 +56,11 @@ TEST(CommentList, DeliveredTemplateStartsTheFitnessSystem) {
     EXPECT_TRUE(IsRangeType(app.ItemTable[static_cast<std::size_t>(item)].Type)) << item;
   EXPECT_EQ(cl.FactorGroup(23), Exercise);
   EXPECT_EQ(cl.RefCat(23), 2);  // not exercising is the reference
+  // ... but those who exercise are the ones told to keep it up.
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(cl.AdviceText(1, s, 23), "現在の良い状態をこのまま続けましょう。");
+    EXPECT_EQ(cl.AdviceText(2, s, 23).rfind("週１回以上の運動をすると、", 0), 0u) << cl.AdviceText(2, s, 23);
+  }
   EXPECT_EQ(cl.CatCount(2), 3);  // the body-mass index classes
   EXPECT_EQ(app.ItemTable[5].Code(1).CodeLabel, "男性");
 }
