@@ -50,7 +50,10 @@ FileDialog DataFileDialog(const App& app, std::string title) {
   d.title = std::move(title);
   d.filter = app.FileProperty.SystemName + "ファイル(*.crd)";
   d.initialDir = app.Settings.DataFolder;
-  d.fileName = app.DataFilePath;
+  // The dialog starts in the data folder; its name box holds the present
+  // file's name (a full path there would send the dialog to another folder).
+  const auto slash = app.DataFilePath.find_last_of('/');
+  d.fileName = slash == std::string::npos ? app.DataFilePath : app.DataFilePath.substr(slash + 1);
   return d;
 }
 

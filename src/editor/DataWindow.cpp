@@ -196,7 +196,11 @@ void DataWindow::ShowLoadedGrid() {
 
 bool DataWindow::QueryClose() {
   if (app_.Cancelled != 1) {
-    if (IsUntitledPath(app_, app_.DataFilePath) && app_.Modified) {
+    // Imported CSV data has no data file of its own: saving it in place
+    // would put a data file's contents under the CSV file's name, so it is
+    // offered for discarding like the untitled file.
+    const bool noDataFile = IsUntitledPath(app_, app_.DataFilePath) || app_.DataFileKind == "csv";
+    if (noDataFile && app_.Modified) {
       Answer a = ui_.Ask("現在のファイルは破棄してよろしいですか", kDataWindowTitle, Buttons::YesNoCancel, Answer::No,
                          Icon::Question);
       if (a != Answer::Yes) {

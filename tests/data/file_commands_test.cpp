@@ -185,6 +185,21 @@ TEST_F(FileCommandsTest, SaveAsNamesTheFileAndAsksBeforeOverwriting) {
   }
   EXPECT_EQ(ui.dialogs.back().title, "保存ファイルの指定");
 
+  // The save dialog of the untitled file starts in the data folder with the
+  // untitled name preset, not the program folder's path.
+  app.Settings.DataFolder = "/data";
+  NewEdited();
+  ui.saveFiles = {std::nullopt};
+  SaveFileAs(app, ui);
+  EXPECT_EQ(ui.dialogs.back().initialDir, "/data");
+  EXPECT_EQ(ui.dialogs.back().fileName, "無題.crd");
+  EXPECT_EQ(ui.dialogs.back().filter, "TALOファイル(*.crd)");
+  EXPECT_EQ(app.Cancelled, 1);
+  EXPECT_TRUE(app.Modified);
+  ui.answers = {Answer::Yes};  // discard
+  CloseFile(app, ui);
+  ASSERT_FALSE(ui.open);
+
   NewEdited();
   ui.saveFiles = {dir.File("b")};
   ui.answers = {Answer::No};

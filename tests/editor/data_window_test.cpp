@@ -4,6 +4,7 @@
 
 #include "editor/EditorFixture.h"
 #include "posture/AcTable.h"
+#include "platform/Text.h"
 #include "support/TempDir.h"
 
 namespace talo {
@@ -287,6 +288,29 @@ TEST(DataWindowCloseTest, QuestionsAndAnswers) {
       EXPECT_EQ(app.DataFilePath, "");
       EXPECT_FALSE(app.FileOpened);
     }
+  }
+}
+
+TEST(DataWindowCloseTest, ImportedCsvDataIsOfferedForDiscardingNotSavedOverTheCsvFile) {
+  const std::string discard = "Ask[YesNoCancel,No,Question] データ入力・編集: 現在のファイルは破棄してよろしいですか";
+  for (Answer answer : {Answer::No, Answer::Cancel, Answer::Yes}) {
+    TempDir dir;
+    App app;
+    test::SetUpTalo(app, dir.Path());
+    dir.WriteCp932("in.csv", "氏名,身長\n山田,170\n");
+    const std::string csv = dir.File("in.csv");
+    FakeUi ui;
+    RecordingView view;
+    DataWindow window(app, ui, view);
+    app.DataFileKind = "csv";
+    app.CsvFilePath = app.DataFilePath = csv;
+    app.FileOpened = true;
+    app.Modified = true;
+    ui.answers.assign({answer, Answer::Yes});
+    const bool closes = window.QueryClose();
+    EXPECT_EQ(closes, answer == Answer::Yes);
+    EXPECT_EQ(ui.log, std::vector<std::string>{discard}) << "no save question that would write over the CSV file";
+    EXPECT_EQ(ReadCp932File(csv).text, "氏名,身長\r\n山田,170\r\n");
   }
 }
 
