@@ -266,8 +266,10 @@ void mdiMain::ShowOptions() {
   }
   auto* dialog = new frmOption(app_, *ui_);
   QMdiSubWindow* sub = AddChildWindow(dialog);
-  // Fixed dialog border: no resizing, no minimise or maximise.
-  sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // Fixed dialog border: a close box, no resizing, no minimise or maximise.
+  // The title bar draws its close box only with the system-menu hint.
+  sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint);
   sub->setFixedSize(sub->sizeHint());
   connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
   optionWindow_ = sub;

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -318,6 +319,49 @@ class MdiMainTest : public QObject {
     dialog->findChild<QPushButton*>("cmdCancel")->click();
     QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 0);
     QCOMPARE(ReadText(home.File("talo.ini")), ini);
+  }
+
+  void optionDialogClosesByItsCloseBoxAndTheCancelKeyWithoutWriting() {
+    TempDir home;
+    home.CopyFromProgramDir("normal.ifp");
+    home.WriteCp932("talo.ini", home.File("normal.ifp") + "\n/data/old\n 2 \n");
+    const std::string before = home.ReadBytes("talo.ini");
+    talo::App app;
+    app.ProgramDir = home.Path();
+    mdiMain w(app);
+    w.show();
+
+    // The fixed dialog border has a close box and nothing to minimise or maximise.
+    w.RunCommand("Option");
+    QMdiSubWindow* sub = w.MdiArea()->subWindowList().value(0);
+    QVERIFY(sub);
+    QVERIFY(QTest::qWaitForWindowExposed(sub));
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.titleBarFlags = sub->windowFlags();
+    bar.titleBarState = sub->windowState();
+    bar.subControls = QStyle::SC_All;
+    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub);
+    bar.rect = QRect(border, border, sub->width() - 2 * border, height - border);
+    auto control = [&](QStyle::SubControl c) { return sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, c, sub); };
+    QVERIFY(control(QStyle::SC_TitleBarMinButton).isEmpty());
+    QVERIFY(control(QStyle::SC_TitleBarMaxButton).isEmpty());
+    const QRect closeBox = control(QStyle::SC_TitleBarCloseButton);
+    QVERIFY(!closeBox.isEmpty());
+    w.findChild<frmOption*>()->DataFolderBox()->setText("/elsewhere");
+    QTest::mouseMove(sub, closeBox.center());  // the title bar acts on the control under the mouse
+    QTest::mouseClick(sub, Qt::LeftButton, {}, closeBox.center());
+    QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 0);
+
+    // Esc is the cancel key.
+    w.RunCommand("Option");
+    auto* dialog = w.findChild<frmOption*>();
+    QVERIFY(dialog);
+    dialog->DataFolderBox()->setText("/elsewhere");
+    QTest::keyClick(dialog->DataFolderBox(), Qt::Key_Escape);
+    QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 0);
+    QCOMPARE(home.ReadBytes("talo.ini"), before);
   }
 
   void placementInTwipsRoundTrips() {
