@@ -60,7 +60,10 @@ frmDataEdit::~frmDataEdit() = default;
 
 bool frmDataEdit::Load() {
   bool ok = rules_.Load();
-  if (ok) LayoutDataWindow("all");
+  if (ok)
+    LayoutDataWindow("all");
+  else
+    model_->Reset();  // the grid the failed read left, not stale columns
   return ok;
 }
 
@@ -105,6 +108,8 @@ void frmDataEdit::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!rules_.Loaded()) {
     // Before loading only the controls follow the window.
+    lblItem_->setGeometry(2, 4, Px(kInfoLeftTwips) - 4, 18);
+    lblInfo_->setGeometry(2, 24, Px(kInfoLeftTwips) - 4, 18);
     info_->setGeometry(Px(kInfoLeftTwips), 0, std::max(0, width() - Px(kInfoLeftTwips)), Px(915));
     grid_->setGeometry(0, Px(915), width(), std::max(0, height() - Px(915)));
     return;
