@@ -60,6 +60,12 @@ class DataEditHost : public QObject {
     QSize area = main_.MdiArea()->viewport()->size();
     sub->resize(std::max(window->width(), area.width() * 9 / 10), std::max(window->height(), area.height() * 9 / 10));
     sub->show();
+    // The file-property dialog belongs to the open file and goes with it.
+    connect(window, &frmDataEdit::closed, this, [this] {
+      if (!property_) return;
+      QWidget* frame = property_->parentWidget() ? property_->parentWidget() : property_.data();
+      frame->close();
+    });
     window->Load();
     if (window_) {
       window->vsfMain()->setFocus();
