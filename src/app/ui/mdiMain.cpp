@@ -260,7 +260,8 @@ void mdiMain::ActivateChildWindow(QWidget* window) {
 void mdiMain::SetWindowForEntry(const QString& entry, QWidget* window) { entryWindows_[entry] = window; }
 
 void mdiMain::ShowOptions() {
-  if (optionWindow_) {
+  // A closed window lingers until its deletion runs; it does not count as open.
+  if (optionWindow_ && !optionWindow_->isHidden()) {
     ActivateChildWindow(optionWindow_->widget());
     return;
   }

@@ -307,7 +307,7 @@ class MdiMainTest : public QObject {
 
     dialog->DataFolderBox()->setText("/data/調査");
     dialog->findChild<QPushButton*>("cmdOk")->click();
-    QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 0);
+    QTRY_VERIFY(!w.findChild<frmOption*>());  // deleted, not only closed
     const std::string ini = ReadText(home.File("talo.ini"));
     QVERIFY2(ini.rfind(home.File("normal.ifp") + "\r\n/data/調査\r\n", 0) == 0, ini.c_str());
 
@@ -317,11 +317,11 @@ class MdiMainTest : public QObject {
     QVERIFY(dialog);
     dialog->DataFolderBox()->setText("/elsewhere");
     dialog->findChild<QPushButton*>("cmdCancel")->click();
-    QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 0);
+    QTRY_VERIFY(!w.findChild<frmOption*>());  // deleted, not only closed
     QCOMPARE(ReadText(home.File("talo.ini")), ini);
   }
 
-  void optionDialogClosesByItsCloseBoxAndTheCancelKeyWithoutWriting() {
+  void optionDialogCloseBoxCancelKeyAndDefaultButton() {
     TempDir home;
     home.CopyFromProgramDir("normal.ifp");
     home.WriteCp932("talo.ini", home.File("normal.ifp") + "\n/data/old\n 2 \n");
@@ -352,16 +352,33 @@ class MdiMainTest : public QObject {
     w.findChild<frmOption*>()->DataFolderBox()->setText("/elsewhere");
     QTest::mouseMove(sub, closeBox.center());  // the title bar acts on the control under the mouse
     QTest::mouseClick(sub, Qt::LeftButton, {}, closeBox.center());
-    QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 0);
+    QTRY_VERIFY(!w.findChild<frmOption*>());  // deleted, not only closed
 
-    // Esc is the cancel key.
+    // Esc is the cancel key. The entry works at once after a close, before
+    // the closed window is deleted.
     w.RunCommand("Option");
     auto* dialog = w.findChild<frmOption*>();
     QVERIFY(dialog);
+    dialog->findChild<QPushButton*>("cmdCancel")->click();
+    w.RunCommand("Option");
+    QTRY_COMPARE(w.findChildren<frmOption*>().size(), 1);
+    QCOMPARE(w.MdiArea()->subWindowList().size(), 1);
+    dialog = w.findChild<frmOption*>();
+    QVERIFY(dialog);
     dialog->DataFolderBox()->setText("/elsewhere");
     QTest::keyClick(dialog->DataFolderBox(), Qt::Key_Escape);
-    QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 0);
+    QTRY_VERIFY(!w.findChild<frmOption*>());  // deleted, not only closed
     QCOMPARE(home.ReadBytes("talo.ini"), before);
+
+    // Enter in the data-folder box is "決定".
+    w.RunCommand("Option");
+    dialog = w.findChild<frmOption*>();
+    QVERIFY(dialog);
+    dialog->DataFolderBox()->setText("/data/新");
+    QTest::keyClick(dialog->DataFolderBox(), Qt::Key_Return);
+    QTRY_VERIFY(!w.findChild<frmOption*>());  // deleted, not only closed
+    const std::string ini = ReadText(home.File("talo.ini"));
+    QVERIFY2(ini.rfind(home.File("normal.ifp") + "\r\n/data/新\r\n", 0) == 0, ini.c_str());
   }
 
   void placementInTwipsRoundTrips() {
