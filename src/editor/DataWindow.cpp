@@ -137,6 +137,7 @@ DataWindowLayout LayoutDataWindow(const App& app, const DataWindowGeometry& g, s
 
 bool DataWindow::Load() {
   loaded_ = false;
+  loadFailed_ = false;
   validating_ = false;
   app_.Cancelled = 0;
   app_.NCopyRec = 0;
@@ -146,6 +147,7 @@ bool DataWindow::Load() {
     app_.Modified = false;
     SetMenusNoFile(app_, ui_);
     app_.FileOpened = false;
+    loadFailed_ = true;
     view_.StartCloseTimer(50);
     return false;
   }
@@ -195,7 +197,11 @@ void DataWindow::ShowLoadedGrid() {
 // ---- closing -------------------------------------------------------------
 
 bool DataWindow::QueryClose() {
-  if (app_.Cancelled != 1) {
+  // After a failed load there is nothing to ask. Otherwise a Cancelled left
+  // by an earlier command (a cancelled save dialog, a Cancel on these very
+  // questions) must not let the window close without its questions.
+  if (!loadFailed_) {
+    app_.Cancelled = 0;
     // Imported CSV data has no data file of its own: saving it in place
     // would put a data file's contents under the CSV file's name, so it is
     // offered for discarding like the untitled file.

@@ -144,6 +144,7 @@ class DataWindow {
   Ui& ui_;
   DataWindowView& view_;
   bool loaded_ = false;
+  bool loadFailed_ = false;
   bool validating_ = false;
 };
 

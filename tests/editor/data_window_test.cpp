@@ -291,6 +291,35 @@ TEST(DataWindowCloseTest, QuestionsAndAnswers) {
   }
 }
 
+TEST(DataWindowCloseTest, AnEarlierCancelDoesNotLetTheWindowCloseWithoutItsQuestions) {
+  const std::string save = "Ask[YesNoCancel,Yes,Question] データ保存: 変更内容を保存してよろしいですか";
+  TempDir dir;
+  App app;
+  test::SetUpTalo(app, dir.Path());
+  FakeUi ui;
+  RecordingView view;
+  DataWindow window(app, ui, view);
+  app.DataFilePath = dir.File("a.crd");
+  app.FileOpened = true;
+  app.Modified = true;
+  ui.answers = {Answer::Cancel, Answer::Cancel};
+  EXPECT_FALSE(window.QueryClose());
+  EXPECT_EQ(app.Cancelled, 1);
+  // The close box pressed again: the question comes again.
+  EXPECT_FALSE(window.QueryClose());
+  EXPECT_EQ(ui.log, (std::vector<std::string>{save, save}));
+  EXPECT_TRUE(app.Modified);
+
+  // A load that failed closes without asking.
+  dir.WriteBytes("bad.crd", "not a data file");
+  app.DataFilePath = dir.File("bad.crd");
+  ui.log.clear();
+  EXPECT_FALSE(window.Load());
+  app.Modified = true;
+  EXPECT_TRUE(window.QueryClose());
+  for (const std::string& line : ui.log) EXPECT_FALSE(line.starts_with("Ask[")) << line;
+}
+
 TEST(DataWindowCloseTest, ImportedCsvDataIsOfferedForDiscardingNotSavedOverTheCsvFile) {
   const std::string discard = "Ask[YesNoCancel,No,Question] データ入力・編集: 現在のファイルは破棄してよろしいですか";
   for (Answer answer : {Answer::No, Answer::Cancel, Answer::Yes}) {
