@@ -72,7 +72,8 @@ void OutputWindowHost::ShowProgressWindow(std::string_view title) {
   if (!progress_) {
     progress_ = new frmProg;
     progressFrame_ = area_->addSubWindow(
-        progress_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        progress_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
     progressFrame_->setAttribute(Qt::WA_DeleteOnClose);
     connect(progress_, &frmProg::AbortClicked, this, [this] { RequestAbort(app_); });
   }

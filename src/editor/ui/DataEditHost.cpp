@@ -89,7 +89,8 @@ class DataEditHost : public QObject {
     auto* dialog = new frmFileProperty(app, main_.Ui());
     property_ = dialog;
     QMdiSubWindow* sub = main_.AddChildWindow(dialog);
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
     sub->setFixedSize(sub->sizeHint());
     connect(dialog, &QObject::destroyed, sub, &QMdiSubWindow::close);
     sub->show();
