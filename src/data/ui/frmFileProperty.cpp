@@ -42,6 +42,8 @@ frmFileProperty::frmFileProperty(App& app, Ui& ui, QWidget* parent)
   comment0_ = new QPlainTextEdit(Q(fields_.comments[0]), this);
   comment0_->setObjectName("txtComment0");
   comment0_->setTabChangesFocus(true);
+  // The comment is one line of the data file: Enter decides here too.
+  comment0_->installEventFilter(this);
   comment0_->setFixedHeight(comment0_->fontMetrics().height() * 4);
   grid->addWidget(comment0_, row++, 1);
   for (std::size_t k = 0; k < 3; ++k) {
@@ -82,11 +84,22 @@ void frmFileProperty::keyPressEvent(QKeyEvent* event) {
     close();
     return;
   }
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !comment0_->hasFocus()) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     Decide();
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool frmFileProperty::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == comment0_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Decide();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace talo

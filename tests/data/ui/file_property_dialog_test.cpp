@@ -41,6 +41,20 @@ class FilePropertyDialogTest : public QObject {
     QVERIFY(app.Modified);
   }
 
+  void enterInTheCommentDecidesInsteadOfBreakingTheLine() {
+    App app;
+    FakeUi ui;
+    auto* dialog = new frmFileProperty(app, ui);
+    QPointer<frmFileProperty> alive(dialog);
+    dialog->show();
+    dialog->txtComment0()->setFocus();
+    QTest::keyClicks(dialog->txtComment0(), "abc");
+    QTest::keyClick(dialog->txtComment0(), Qt::Key_Return);
+    QTRY_VERIFY(alive.isNull());
+    QCOMPARE(app.FileProperty.FileComment[0], std::string("abc"));
+    QVERIFY(app.Modified);
+  }
+
   void cancelTakesNothingOver() {
     App app;
     FakeUi ui;
