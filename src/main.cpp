@@ -13,6 +13,7 @@
 #include "app/ui/mdiMain.h"
 #include "editor/ui/DataCheckHost.h"
 #include "editor/ui/DataEditHost.h"
+#include "editor/ui/EditCommandHost.h"
 #include "fitness/ui/SolkHost.h"
 
 int main(int argc, char* argv[]) {
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
   // commands to `main` here before start-up.
   talo::AttachDataEditor(main);
   talo::AttachDataCheck(main);
+  talo::AttachEditCommands(main);
   talo::AttachOutputCommands(main);
   talo::AttachSolkCommands(main);
   main.StartUp();

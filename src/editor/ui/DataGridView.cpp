@@ -77,16 +77,20 @@ DataGridView::DataGridView(QWidget* parent) : QTableView(parent) {
   setItemDelegate(new CellDelegate(this));
   setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::DoubleClicked);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  // One rectangle from the current cell: the block the copy, delete and
+  // hide commands act on.
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setTabKeyNavigation(true);  // Tab moves between cells, not out of the grid
   setFrameShape(QFrame::NoFrame);
   setWordWrap(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  horizontalHeader()->setSectionsClickable(false);
+  // A click on a heading selects the whole item or record for the editing
+  // commands.
+  horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setHighlightSections(true);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setSectionsClickable(false);
+  verticalHeader()->setSectionsClickable(true);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
     if (!settingWidths && columnResized) columnResized(section + 1, newSize * 15);

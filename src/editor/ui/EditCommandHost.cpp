@@ -1,0 +1,81 @@
+#include "editor/ui/EditCommandHost.h"
+
+#include <QItemSelectionModel>
+
+#include "app/ui/mdiMain.h"
+#include "editor/EditCommands.h"
+#include "editor/ui/DataEditHost.h"
+#include "editor/ui/frmDataEdit.h"
+
+namespace talo {
+
+namespace {
+
+// What the commands change, shown in the window.
+class WindowCommandView : public EditCommandsView {
+ public:
+  explicit WindowCommandView(frmDataEdit& window) : window_(window) {}
+  void GridChanged() override { window_.RefreshGrid(); }
+  void SetCaption(std::string_view caption) override { window_.SetCaption(caption); }
+  void ShowItemInfo() override { window_.Rules().ShowItemInfo(); }
+  void DrawPosture(std::string_view back, std::string_view arms, std::string_view legs,
+                   std::string_view load) override {
+    window_.DrawPosture(back, arms, legs, load);
+  }
+  void Layout(std::string_view mode) override { window_.LayoutDataWindow(std::string(mode)); }
+
+ private:
+  frmDataEdit& window_;
+};
+
+// The far corner of the selected rectangle that holds the current cell
+// becomes the grid's selection end.
+void TakeSelection(frmDataEdit& window, CellStore& grid) {
+  const int row = grid.Row(), col = grid.Col();
+  grid.SetSelection(row, col);
+  QItemSelectionModel* model = window.vsfMain()->selectionModel();
+  if (!model) return;
+  for (const QItemSelectionRange& range : model->selection()) {
+    const int top = range.top() + 1, bottom = range.bottom() + 1;
+    const int left = range.left() + 1, right = range.right() + 1;
+    if (row < top || row > bottom || col < left || col > right) continue;
+    grid.SetSelection(row == top ? bottom : top, col == left ? right : left);
+    return;
+  }
+}
+
+}  // namespace
+
+bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& name) {
+  using Command = void (*)(App&, Ui&, EditCommandsView&);
+  static const std::pair<const char*, Command> commands[] = {
+      {"InsItem", InsItem},   {"DelItem", DelItem},       {"InsRec", InsRec},
+      {"DelRec", DelRec},     {"PasteRec", PasteRec},     {"ItemHidden", ItemHidden},
+      {"AllItemDisp", AllItemDisp},
+  };
+  Command command = nullptr;
+  for (const auto& [entry, fn] : commands)
+    if (name == entry) command = fn;
+  if (!command && name != "CopyRec") return false;
+  if (!window.Commit()) return true;  // the refused value stays in its editor
+  TakeSelection(window, app.Grid);
+  if (!command) {
+    CopyRec(app, ui);
+    return true;
+  }
+  WindowCommandView view(window);
+  command(app, ui, view);
+  return true;
+}
+
+void AttachEditCommands(mdiMain& main) {
+  for (const char* entry :
+       {"InsItem", "DelItem", "InsRec", "DelRec", "CopyRec", "PasteRec", "ItemHidden", "AllItemDisp"}) {
+    const std::string name = entry;
+    main.SetCommand(entry, [&main, name] {
+      if (frmDataEdit* window = DataEditWindow(main)) RunEditCommand(main.App(), main.Ui(), *window, name);
+    });
+  }
+}
+
+}  // namespace talo

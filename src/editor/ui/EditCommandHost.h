@@ -1,0 +1,24 @@
+#pragma once
+// Attaches the item and record editing commands (InsItem, DelItem, InsRec,
+// DelRec, CopyRec, PasteRec, ItemHidden, AllItemDisp; the toolbar keys
+// "レコード削除", "コピー", "貼り付け" lead to the same entries) to the main
+// window. They act on the open data grid window.
+#include <string>
+
+#include "app/App.h"
+#include "app/Ui.h"
+
+class mdiMain;
+
+namespace talo {
+
+class frmDataEdit;
+
+void AttachEditCommands(mdiMain& main);
+
+// Runs the editing command `name` on `window`: commits an open cell editor
+// (a refused value stops the command), hands the grid's selection to the
+// command and shows what it changed. False for an unknown name.
+bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& name);
+
+}  // namespace talo

@@ -1,0 +1,111 @@
+// The editing commands on the real data grid window, offscreen: the Qt
+// selection reaches the commands and the grid shows what they changed.
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QtTest>
+
+#include "editor/EditorFixture.h"
+#include "editor/ui/EditCommandHost.h"
+#include "editor/ui/frmDataEdit.h"
+#include "support/TempDir.h"
+
+using namespace talo;
+
+class EditCommandsWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempDir> dir;
+  std::unique_ptr<App> app;
+  std::unique_ptr<FakeUi> ui;
+  frmDataEdit* window = nullptr;
+
+  DataGridView* Grid() const { return window->vsfMain(); }
+  QString Shown(int row, int col) const {
+    return Grid()->model()->index(row - 1, col - 1).data(Qt::DisplayRole).toString();
+  }
+  // Clicks (row, col), then shift-clicks (rowSel, colSel), as a user selects.
+  void SelectCells(int row, int col, int rowSel, int colSel) {
+    auto click = [this](int r, int c, Qt::KeyboardModifiers mods) {
+      QModelIndex index = Grid()->model()->index(r - 1, c - 1);
+      Grid()->scrollTo(index);
+      QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, mods, Grid()->visualRect(index).center());
+    };
+    click(row, col, Qt::NoModifier);
+    click(rowSel, colSel, Qt::ShiftModifier);
+  }
+  bool Run(const char* name) { return RunEditCommand(*app, *ui, *window, name); }
+
+ private slots:
+  void init() {
+    dir = std::make_unique<TempDir>();
+    app = std::make_unique<App>();
+    ui = std::make_unique<FakeUi>();
+    test::SetUpTalo(*app, dir->Path());
+    test::PutRecords(*app, {{"山田", "170", "1"}, {"佐藤", "160", "2"}, {"鈴木", "150", "1"}, {"田中", "180", "2"}});
+    app->DataFilePath = dir->File("a.crd");
+    app->FileOpened = true;
+    window = new frmDataEdit(*app, *ui);
+    window->resize(900, 500);
+    window->show();
+    window->Rules().ShowLoadedGrid();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+  void cleanup() {
+    app->Modified = false;
+    delete window;
+  }
+
+  void deletingSelectedRecordsUpdatesTheGrid() {
+    SelectCells(3, 1, 2, 2);
+    ui->answers = {Answer::Yes};
+    QVERIFY(Run("DelRec"));
+    QCOMPARE(ui->log.at(0), std::string("Ask[YesNoCancel,No,Question] レコード削除: 第2～3レコードを削除してよろしいですか"));
+    QCOMPARE(Shown(2, 1), QString("田中"));
+    QCOMPARE(Grid()->model()->headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), QString(""));
+    QCOMPARE(window->windowTitle(), QString("データ入力・編集  [2レコード]"));
+    QCOMPARE(Grid()->currentIndex().row() + 1, 2);
+  }
+
+  void copiedRecordsPasteBeforeTheCurrentRecord() {
+    QTest::mouseClick(Grid()->verticalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, Grid()->verticalHeader()->sectionViewportPosition(0) + 3));
+    QVERIFY(Run("CopyRec"));
+    QCOMPARE(app->NCopyItem, app->NEntItem);
+    SelectCells(3, 2, 3, 2);
+    QVERIFY(Run("PasteRec"));
+    QCOMPARE(app->NEntRec, 5);
+    QCOMPARE(Shown(3, 1), QString("山田"));
+    QCOMPARE(Shown(4, 1), QString("鈴木"));
+    QCOMPARE(Grid()->model()->rowCount(), app->Grid.Rows() - 1);
+  }
+
+  void insertedItemShiftsHeadingsAndHiddenItemsLeaveTheView() {
+    SelectCells(1, 2, 1, 2);
+    QVERIFY(Run("InsItem"));
+    QCOMPARE(Grid()->model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QString("3)身長"));
+    QCOMPARE(Shown(1, 3), QString("170"));
+    SelectCells(1, 3, 2, 4);
+    QVERIFY(Run("ItemHidden"));
+    QVERIFY(Grid()->isColumnHidden(2));
+    QVERIFY(Grid()->isColumnHidden(3));
+    QVERIFY(!Grid()->isColumnHidden(4));
+    QCOMPARE(app->NHiddenItem, 2);
+    QVERIFY(Run("AllItemDisp"));
+    QVERIFY(!Grid()->isColumnHidden(2));
+    if (const char* shot = std::getenv("TALO_SHOT")) window->grab().save(shot);
+  }
+
+  void refusedValueInTheEditorStopsTheCommand() {
+    SelectCells(1, 2, 1, 2);
+    QTest::keyClicks(Grid(), "abc");
+    QVERIFY(Grid()->Editor() != nullptr);
+    QVERIFY(Run("InsRec"));
+    QCOMPARE(app->NEntRec, 4);
+    QVERIFY(Grid()->Editor() != nullptr);
+  }
+};
+
+QTEST_MAIN(EditCommandsWindowTest)
+#include "edit_commands_window_test.moc"
