@@ -28,8 +28,11 @@ class WindowCommandView : public EditCommandsView {
   frmDataEdit& window_;
 };
 
-// The far corner of the selected rectangle that holds the current cell
-// becomes the grid's selection end.
+// The selected rectangle that holds the current cell becomes the grid's
+// current cell and selection end, one at each corner. A heading click
+// selects a whole record or item while the current cell stays inside it;
+// the current cell then moves to the near edge of the rectangle (its row
+// or column stays).
 void TakeSelection(frmDataEdit& window, CellStore& grid) {
   const int row = grid.Row(), col = grid.Col();
   grid.SetSelection(row, col);
@@ -39,7 +42,10 @@ void TakeSelection(frmDataEdit& window, CellStore& grid) {
     const int top = range.top() + 1, bottom = range.bottom() + 1;
     const int left = range.left() + 1, right = range.right() + 1;
     if (row < top || row > bottom || col < left || col > right) continue;
-    grid.SetSelection(row == top ? bottom : top, col == left ? right : left);
+    const int cornerRow = row == bottom ? bottom : top;
+    const int cornerCol = col == right ? right : left;
+    grid.SetCurrent(cornerRow, cornerCol);
+    grid.SetSelection(cornerRow == top ? bottom : top, cornerCol == left ? right : left);
     return;
   }
 }

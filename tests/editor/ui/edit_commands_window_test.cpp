@@ -2,6 +2,7 @@
 // selection reaches the commands and the grid shows what they changed.
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QItemSelectionModel>
 #include <QtTest>
 
@@ -69,6 +70,8 @@ class EditCommandsWindowTest : public QObject {
   }
 
   void copiedRecordsPasteBeforeTheCurrentRecord() {
+    // Scrolled sideways, a heading click leaves the current cell inside the row.
+    Grid()->horizontalScrollBar()->setValue(Grid()->horizontalScrollBar()->maximum() / 2);
     QTest::mouseClick(Grid()->verticalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(5, Grid()->verticalHeader()->sectionViewportPosition(0) + 3));
     QVERIFY(Run("CopyRec"));
