@@ -12,6 +12,7 @@
 #include "app/ui/OutputCommands.h"
 #include "app/ui/mdiMain.h"
 #include "editor/ui/DataCheckHost.h"
+#include "editor/ui/CsvSortHost.h"
 #include "editor/ui/DataEditHost.h"
 #include "editor/ui/EditCommandHost.h"
 #include "fitness/ui/SolkHost.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   talo::AttachDataEditor(main);
   talo::AttachDataCheck(main);
   talo::AttachEditCommands(main);
+  talo::AttachCsvAndSort(main);
   talo::AttachOutputCommands(main);
   talo::AttachSolkCommands(main);
   main.StartUp();

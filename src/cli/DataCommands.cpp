@@ -5,6 +5,7 @@
 
 #include "cli/CliUi.h"
 #include "data/Csv.h"
+#include "data/CsvCommands.h"
 #include "data/DataFile.h"
 #include "data/PropertyFile.h"
 #include "editor/DataCheck.h"
@@ -194,12 +195,8 @@ int RunConvertCommand(App& app, const std::vector<std::string>& args) {
     app.DataFileKind = "crd";
     return WriteDataFile(app, ui) ? 0 : 2;
   }
-  // CSV as the program exports it: the plain item names in the heading row.
-  const int n = ItemCountToWrite(app);
-  const int cols = app.IsKembo() || app.IsSolk() ? app.NEntItem : n;
-  for (int i = 1; i <= cols; ++i) app.Grid.SetText(0, i, app.ItemTable[static_cast<std::size_t>(i)].Name);
-  if (std::string e = WriteCsvFile(out, GridToCsv(app.Grid, app.NEntRec + 1, cols + 1)); !e.empty())
-    return Fail("CSVファイルを保存できません: " + e);
+  // The same layout as the program's CSV export.
+  if (std::string e = ExportCsv(app, out); !e.empty()) return Fail("CSVファイルを保存できません: " + e);
   return 0;
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/Text.h"
+
 namespace talo {
 
 void CellStore::RowData::Set(int c, std::string_view text) {
@@ -202,43 +204,84 @@ std::optional<double> AsNumber(std::string_view s) {
   double v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  // "nan" and "inf" are texts here: a NaN would break the ordering.
+  if (!std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// Texts compare by their code in the system's code page (CP932), as the
+// user's files hold them; a text CP932 cannot hold keeps its UTF-8 bytes.
+std::string CodePageKey(std::string_view text) {
+  if (auto bytes = EncodeCp932(text)) return std::move(*bytes);
+  return std::string(text);
+}
+
+int Compare(std::string_view a, std::string_view b) {
+  int c = a.compare(b);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 }  // namespace
 
-void CellStore::SortRows(const std::vector<int>& keyCols) {
-  int first = fixedRows_;
-  if (rows_ - first < 2) return;
+void CellStore::SortRows(const std::vector<int>& keyCols) { SortRows(keyCols, fixedRows_, rows_ - 1); }
+
+void CellStore::SortRows(const std::vector<int>& keyCols, int firstRow, int lastRow) {
+  firstRow = std::max(firstRow, fixedRows_);
+  lastRow = std::min(lastRow, rows_ - 1);
+  if (lastRow - firstRow < 1) return;
   if (static_cast<int>(data_.size()) < rows_) data_.resize(static_cast<std::size_t>(rows_));
-  std::vector<int> order(static_cast<std::size_t>(rows_ - first));
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = first + static_cast<int>(i);
-  auto compare = [&](int a, int b) {
-    for (int col : keyCols) {
-      SortMode mode = ColSort(col);
-      std::string_view ta = data_[static_cast<std::size_t>(a)].Cell(col);
-      std::string_view tb = data_[static_cast<std::size_t>(b)].Cell(col);
+  const std::size_t count = static_cast<std::size_t>(lastRow - firstRow + 1);
+
+  // The keys of every row, worked out once.
+  struct Key {
+    bool numeric = false, descending = false;
+    std::vector<std::optional<double>> numbers;
+    std::vector<std::string> texts;
+  };
+  std::vector<Key> keys;
+  for (int col : keyCols) {
+    SortMode mode = ColSort(col);
+    if (mode == SortMode::None) continue;
+    Key k;
+    k.numeric = mode == SortMode::NumericAscending || mode == SortMode::NumericDescending;
+    k.descending = mode == SortMode::NumericDescending || mode == SortMode::TextDescending;
+    k.texts.reserve(count);
+    if (k.numeric) k.numbers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      std::string_view t = data_[static_cast<std::size_t>(firstRow) + i].Cell(col);
+      if (k.numeric) k.numbers.push_back(AsNumber(t));
+      k.texts.push_back(CodePageKey(t));
+    }
+    keys.push_back(std::move(k));
+  }
+  if (keys.empty()) return;
+
+  std::vector<std::size_t> order(count);
+  for (std::size_t i = 0; i < count; ++i) order[i] = i;
+  // Numeric keys put texts that are no numbers (empty, missing-value
+  // marks) after all numbers in either direction; rows equal in all keys
+  // keep their order.
+  auto less = [&](std::size_t a, std::size_t b) {
+    for (const Key& k : keys) {
       int cmp = 0;
-      bool numeric = mode == SortMode::NumericAscending || mode == SortMode::NumericDescending;
-      if (numeric) {
-        auto na = AsNumber(ta), nb = AsNumber(tb);
-        if (na && nb) cmp = *na < *nb ? -1 : (*na > *nb ? 1 : 0);
-        else if (na) cmp = -1;
-        else if (nb) cmp = 1;
-        else cmp = ta.compare(tb) < 0 ? -1 : (ta.compare(tb) > 0 ? 1 : 0);
-      } else if (mode != SortMode::None) {
-        int c = ta.compare(tb);
-        cmp = c < 0 ? -1 : (c > 0 ? 1 : 0);
+      if (k.numeric) {
+        const auto& na = k.numbers[a];
+        const auto& nb = k.numbers[b];
+        if (na.has_value() != nb.has_value()) return na.has_value();
+        if (na) cmp = *na < *nb ? -1 : (*na > *nb ? 1 : 0);
+        else cmp = Compare(k.texts[a], k.texts[b]);
+      } else {
+        cmp = Compare(k.texts[a], k.texts[b]);
       }
-      if (mode == SortMode::NumericDescending || mode == SortMode::TextDescending) cmp = -cmp;
+      if (k.descending) cmp = -cmp;
       if (cmp != 0) return cmp < 0;
     }
     return false;
   };
-  std::stable_sort(order.begin(), order.end(), compare);
+  std::stable_sort(order.begin(), order.end(), less);
   std::vector<RowData> sorted;
-  sorted.reserve(order.size());
-  for (int r : order) sorted.push_back(std::move(data_[static_cast<std::size_t>(r)]));
-  for (std::size_t i = 0; i < sorted.size(); ++i) data_[static_cast<std::size_t>(first) + i] = std::move(sorted[i]);
+  sorted.reserve(count);
+  for (std::size_t i : order) sorted.push_back(std::move(data_[static_cast<std::size_t>(firstRow) + i]));
+  for (std::size_t i = 0; i < count; ++i) data_[static_cast<std::size_t>(firstRow) + i] = std::move(sorted[i]);
 }
 
 std::size_t CellStore::MemoryBytes() const {

@@ -69,8 +69,11 @@ class CellStore {
   void SetSelection(int rowSel, int colSel) { rowSel_ = rowSel; colSel_ = colSel; }
 
   // Sorts rows FixedRows()..Rows()-1 by the given key columns, each with its
-  // own ColSort mode (stable; numbers before texts in numeric modes).
+  // own ColSort mode. Stable; texts compare by their CP932 code; numeric
+  // modes put texts that are no numbers after all numbers.
   void SortRows(const std::vector<int>& keyCols);
+  // The same for rows firstRow..lastRow only.
+  void SortRows(const std::vector<int>& keyCols, int firstRow, int lastRow);
 
   // Bytes held by cell texts and offset tables (for benchmarks).
   std::size_t MemoryBytes() const;

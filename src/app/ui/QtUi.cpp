@@ -63,6 +63,16 @@ QString InitialPath(const talo::FileDialog& d) {
   return dir + Q(d.fileName);
 }
 
+// A filter may be written "description|*.a;*.b" (the description shown as
+// it stands); Qt wants the patterns space-separated in parentheses.
+QString QtFilter(const talo::FileDialog& d, QFileDialog::Options& options) {
+  QString f = Q(d.filter);
+  const qsizetype bar = f.indexOf('|');
+  if (bar < 0) return f;
+  options |= QFileDialog::HideNameFilterDetails;
+  return f.left(bar) + " (" + f.mid(bar + 1).split(';', Qt::SkipEmptyParts).join(' ') + ")";
+}
+
 }  // namespace
 
 talo::Answer QtUi::Ask(std::string_view text, std::string_view title, talo::Buttons buttons,
@@ -84,16 +94,20 @@ void QtUi::Message(std::string_view text, std::string_view title, talo::Icon ico
 }
 
 std::optional<std::string> QtUi::ChooseOpenFile(const talo::FileDialog& dialog) {
-  QString f = QFileDialog::getOpenFileName(main_.MessageParent(), Q(dialog.title), InitialPath(dialog),
-                                           Q(dialog.filter));
+  QFileDialog::Options options;
+  const QString filter = QtFilter(dialog, options);
+  QString f = QFileDialog::getOpenFileName(main_.MessageParent(), Q(dialog.title), InitialPath(dialog), filter,
+                                           nullptr, options);
   if (f.isEmpty()) return std::nullopt;
   return f.toStdString();
 }
 
 std::optional<std::string> QtUi::ChooseSaveFile(const talo::FileDialog& dialog) {
   // The save command asks its own overwrite question ("保存").
-  QString f = QFileDialog::getSaveFileName(main_.MessageParent(), Q(dialog.title), InitialPath(dialog),
-                                           Q(dialog.filter), nullptr, QFileDialog::DontConfirmOverwrite);
+  QFileDialog::Options options = QFileDialog::DontConfirmOverwrite;
+  const QString filter = QtFilter(dialog, options);
+  QString f = QFileDialog::getSaveFileName(main_.MessageParent(), Q(dialog.title), InitialPath(dialog), filter,
+                                           nullptr, options);
   if (f.isEmpty()) return std::nullopt;
   return f.toStdString();
 }

@@ -1,0 +1,148 @@
+#include "data/CsvCommands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "data/Csv.h"
+#include "data/DataFile.h"
+#include "data/FileCommands.h"
+#include "data/ItemTable.h"
+#include "platform/Text.h"
+#include "platform/TextWidth.h"
+
+namespace talo {
+
+namespace {
+
+bool Readable(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return in.is_open();
+}
+
+bool EndsWithCsvOrTxt(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& c : tail)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return tail == ".csv" || tail == ".txt";
+}
+
+// A column as wide as its widest text: half-width units of the grid font
+// plus the cell margins.
+constexpr int kTwipsPerHalfWidth = 100;
+constexpr int kCellMarginTwips = 180;
+
+void FitColumnWidths(App& app) {
+  CellStore& g = app.Grid;
+  const int lastRow = std::min(app.NEntRec, g.Rows() - 1);
+  for (int c = 0; c < g.Cols(); ++c) {
+    int units = 0;
+    for (int r = 0; r <= lastRow; ++r) units = std::max(units, HalfWidthUnits(g.Text(r, c)));
+    g.SetColWidth(c, units * kTwipsPerHalfWidth + kCellMarginTwips);
+  }
+}
+
+// After the export the grid shows its record rows and every item column
+// with the heading rule, alignment by type and widths fitted to contents.
+void RestoreAfterExport(App& app) {
+  CellStore& g = app.Grid;
+  g.SetRows(app.NEntRec < 50 ? 51 : app.NEntRec + 2);
+  g.SetCols(app.NMaxItem + 1);
+  g.SetText(0, 0, "No.");
+  for (int i = 1; i <= app.NMaxItem && i < kItemStorage; ++i) {
+    const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+    g.SetText(0, i, ItemHeading(i, d.Name));
+    g.SetColAlign(i, IsLeftAligned(d.Type) ? CellAlign::Left : CellAlign::Right);
+  }
+  FitColumnWidths(app);
+}
+
+// Where the first character that CP932 cannot hold sits.
+std::string PlaceOfUnsavable(const App& app, int rows, int cols) {
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      std::string bad;
+      if (!EncodeCp932(app.Grid.Text(r, c), &bad))
+        return (r == 0 ? "見出し " + std::to_string(c) + "列目" : CellPlace(app, r, c)) +
+               " に保存できない文字があります [" + bad + "]";
+    }
+  return {};
+}
+
+}  // namespace
+
+FileDialog CsvFileDialog(App& app, std::string title) {
+  if (app.CsvFolder.empty()) app.CsvFolder = app.Settings.DataFolder;
+  FileDialog d;
+  d.title = std::move(title);
+  d.filter = kCsvFilter;
+  d.initialDir = app.CsvFolder;
+  d.fileName = app.CsvFilePath;
+  return d;
+}
+
+void CsvFileLoad(App& app, Ui& ui) {
+  CloseFile(app, ui);
+  if (app.Cancelled == 1) return;
+  auto chosen = ui.ChooseOpenFile(CsvFileDialog(app, kCsvLoadTitle));
+  if (!chosen) {
+    app.Cancelled = 1;
+    return;
+  }
+  app.CsvFilePath = *chosen;
+  app.CsvFolder = FolderOfChosenPath(*chosen);
+  if (TrimView(*chosen).empty()) return;
+  if (!Readable(app.CsvFilePath)) {
+    app.Cancelled = 1;
+    ui.Message("ファイル名が正しく指定されていません", "ファイル指定エラー", Icon::Warning);
+    return;
+  }
+  app.DataFileKind = "csv";
+  app.FileOpened = true;
+  ui.OpenDataWindow();
+}
+
+std::string ExportCsv(App& app, const std::string& path) {
+  const bool general = !app.IsKembo() && !app.IsSolk();
+  const int n = std::min(general ? ItemCountToWrite(app) : app.NEntItem, kItemStorage - 1);
+  const int rows = app.NEntRec + 1, cols = n + 1;
+  if (app.Grid.Cols() < cols) app.Grid.SetCols(cols);
+  if (app.Grid.Rows() < rows) app.Grid.SetRows(rows);
+  for (int i = 1; i <= n; ++i) app.Grid.SetText(0, i, app.ItemTable[static_cast<std::size_t>(i)].Name);
+  const std::string text = GridToCsv(app.Grid, rows, cols);
+  std::string unsavable;
+  if (!EncodeCp932(text)) unsavable = PlaceOfUnsavable(app, rows, cols);
+  RestoreAfterExport(app);
+  if (!unsavable.empty()) return unsavable;
+  return WriteCsvFile(path, text);
+}
+
+void CsvFileSave(App& app, Ui& ui) {
+  if (!app.FileOpened) return;
+  app.Cancelled = 0;
+  auto chosen = ui.ChooseSaveFile(CsvFileDialog(app, kCsvSaveTitle));
+  if (!chosen) return;
+  std::string path = *chosen;
+  app.CsvFolder = FolderOfChosenPath(path);
+  if (TrimView(path).empty()) return;
+  if (CodePointCount(path) > 3 && !EndsWithCsvOrTxt(path)) path += ".csv";
+  app.CsvFilePath = path;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    Answer a = ui.Ask("指定されたファイルは既に存在します。\r\n上書きしてよろしいですか", kCsvSaveQuestionTitle,
+                      Buttons::YesNo, Answer::No, Icon::Question);
+    if (a != Answer::Yes) {
+      app.Cancelled = 1;
+      return;
+    }
+  }
+  // A failed write leaves the previous file in place; the user is told so
+  // that a missing export is not taken for a finished one.
+  if (std::string e = ExportCsv(app, path); !e.empty()) {
+    app.Cancelled = 1;
+    ui.Message("CSVファイルを保存できません\r\n" + e, kCsvSaveQuestionTitle, Icon::Warning);
+  }
+}
+
+}  // namespace talo
