@@ -13,6 +13,7 @@
 #include "app/ui/mdiMain.h"
 #include "editor/ui/DataCheckHost.h"
 #include "editor/ui/CsvSortHost.h"
+#include "editor/ui/SearchHost.h"
 #include "editor/ui/DataEditHost.h"
 #include "editor/ui/EditCommandHost.h"
 #include "fitness/ui/SolkHost.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
   talo::AttachDataCheck(main);
   talo::AttachEditCommands(main);
   talo::AttachCsvAndSort(main);
+  talo::AttachSearch(main);
   talo::AttachOutputCommands(main);
   talo::AttachSolkCommands(main);
   main.StartUp();

@@ -69,7 +69,8 @@ struct App {
   // Search and replace.
   bool IgnoreCase = false;
   std::string SearchText;
-  std::string ReplaceText;
+  std::string ReplaceFrom;  // the last text the replace dialog searched for
+  std::string ReplaceTo;    // and its replacement
 
   // Record copy buffer (internal, not the system clipboard).
   int NCopyRec = 0;

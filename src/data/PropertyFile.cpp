@@ -185,7 +185,8 @@ void LoadPropertyFile(App& app, Ui& ui) {
   app.NCopyItem = 0;
   app.CopyBuf.clear();
   app.SearchText.clear();
-  app.ReplaceText.clear();
+  app.ReplaceFrom.clear();
+  app.ReplaceTo.clear();
   app.FileProperty = parsed.props;
 
   // 10. Limits of the system.

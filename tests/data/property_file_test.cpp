@@ -40,7 +40,8 @@ TEST_F(PropertyFileTest, ReadsPropertiesAndEveryKindOfItem) {
   app.NEntRec = 12;
   app.NCopyRec = 4;
   app.SearchText = "検索";
-  app.ReplaceText = "置換";
+  app.ReplaceFrom = "置換";
+  app.ReplaceTo = "後";
   Load("t.ifp");
 
   EXPECT_TRUE(ui.log.empty()) << ui.log.front();
@@ -55,7 +56,8 @@ TEST_F(PropertyFileTest, ReadsPropertiesAndEveryKindOfItem) {
   EXPECT_EQ(app.CurRec, 1);
   EXPECT_EQ(app.NCopyRec, 0);
   EXPECT_EQ(app.SearchText, "");
-  EXPECT_EQ(app.ReplaceText, "");
+  EXPECT_EQ(app.ReplaceFrom, "");
+  EXPECT_EQ(app.ReplaceTo, "");
   EXPECT_EQ(app.NMaxItem, 512);
   EXPECT_EQ(app.NMaxCode, 50);
 

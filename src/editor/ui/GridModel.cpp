@@ -1,5 +1,7 @@
 #include "editor/ui/GridModel.h"
 
+#include <QColor>
+
 namespace talo {
 
 namespace {
@@ -24,6 +26,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignVCenter |
                                  (grid_.ColAlign(col) == CellAlign::Right ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::BackgroundRole: {
+      const std::uint32_t rgb = grid_.CellBackColor(row, col);
+      if (rgb == CellStore::kNoColor) return {};
+      return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
+    }
     default:
       return {};
   }
@@ -54,6 +61,13 @@ void GridModel::GridRowChanged(int row) {
   if (r < 0 || r >= rows_ || cols_ == 0) return;
   emit dataChanged(index(r, 0), index(r, cols_ - 1), {Qt::DisplayRole, Qt::EditRole});
   emit headerDataChanged(Qt::Vertical, r, r);
+}
+
+void GridModel::GridCellsChanged(int row1, int col1, int row2, int col2) {
+  const int r1 = std::max(row1 - 1, 0), r2 = std::min(row2 - 1, rows_ - 1);
+  const int c1 = std::max(col1 - 1, 0), c2 = std::min(col2 - 1, cols_ - 1);
+  if (r1 > r2 || c1 > c2) return;
+  emit dataChanged(index(r1, c1), index(r2, c2));
 }
 
 void GridModel::GridRowCountChanged() {

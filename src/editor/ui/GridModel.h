@@ -24,6 +24,8 @@ class GridModel : public QAbstractTableModel {
   void Reset();
   // Cells of grid row `row` changed, its number cell included.
   void GridRowChanged(int row);
+  // Texts or colours of the cells (row1..row2, col1..col2) changed.
+  void GridCellsChanged(int row1, int col1, int row2, int col2);
   // Rows were added at or removed from the end.
   void GridRowCountChanged();
 

@@ -48,6 +48,8 @@ class frmDataEdit : public QWidget, public DataWindowView {
   bool Commit() { return grid_->CommitEditor(); }
   // The grid was changed by a command: show it again.
   void RefreshGrid() { GridReset(); }
+  // Texts or colours of a block of cells changed (search and replace).
+  void CellsChanged(int row1, int col1, int row2, int col2) { model_->GridCellsChanged(row1, col1, row2, col2); }
 
   // DataWindowView
   void SetCaption(std::string_view caption) override;

@@ -1,0 +1,292 @@
+#include "editor/Search.h"
+
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "app/Menus.h"
+#include "editor/DataWindow.h"
+#include "platform/Text.h"
+
+namespace talo {
+namespace {
+
+constexpr std::uint32_t kAreaColor = 0xFFFF00;   // yellow while a dialog is open
+constexpr std::uint32_t kPlainColor = 0xFFFFFF;  // white again afterwards
+
+// Full-width forms to half-width, hiragana to katakana (then half-width
+// too, so that all three kana forms meet), and lower case.
+const icu::Transliterator* FoldTransform() {
+  static const std::unique_ptr<icu::Transliterator> transform = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> t(icu::Transliterator::createInstance(
+        "Fullwidth-Halfwidth; Hiragana-Katakana; Fullwidth-Halfwidth; Any-Lower", UTRANS_FORWARD, status));
+    if (U_FAILURE(status)) return std::unique_ptr<icu::Transliterator>();
+    return t;
+  }();
+  return transform.get();
+}
+
+bool IsAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+long long NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::string SearchFoldKey(std::string_view text) {
+  if (IsAscii(text)) {
+    std::string out(text);
+    for (char& c : out) c = AsciiLower(c);
+    return out;
+  }
+  const icu::Transliterator* t = FoldTransform();
+  if (!t) return std::string(text);
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  t->transliterate(u);
+  std::string out;
+  u.toUTF8String(out);
+  return out;
+}
+
+bool SearchMatches(std::string_view cell, std::string_view sought, bool ignoreCase) {
+  cell = TrimView(cell);
+  if (!ignoreCase) return cell == sought;
+  if (IsAscii(cell) && IsAscii(sought)) {
+    // The common case without the transform.
+    return cell.size() == sought.size() &&
+           std::equal(cell.begin(), cell.end(), sought.begin(),
+                      [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+  }
+  return SearchFoldKey(cell) == SearchFoldKey(sought);
+}
+
+// ---- opening and closing -------------------------------------------------
+
+void SearchSession::SetUp() {
+  CellStore& grid = app_.Grid;
+  area_.r1 = std::min(grid.Row(), grid.RowSel());
+  area_.r2 = std::max(grid.Row(), grid.RowSel());
+  area_.c1 = std::min(grid.Col(), grid.ColSel());
+  area_.c2 = std::max(grid.Col(), grid.ColSel());
+  if (area_.r1 == area_.r2 && area_.c1 == area_.c2) {
+    // One cell: from the current record to the last one. On the new-record
+    // row (below the last record) the area stays that one cell.
+    area_.r2 = std::max(area_.r1, app_.NEntRec);
+  }
+  posRow_ = area_.r1;
+  posCol_ = area_.c1;
+  if (DataWindow* w = view_.Window())
+    w->MoveTo(area_.r1, area_.c1);
+  else
+    grid.SetCurrent(area_.r1, area_.c1);
+  Colour(kAreaColor);
+  view_.SetModeChecked(!app_.IgnoreCase);
+  Refill();
+}
+
+void SearchSession::Refill() {
+  if (kind_ == SearchDialogKind::Search) {
+    view_.SetBoxText(1, app_.SearchText);
+  } else {
+    view_.SetBoxText(1, app_.ReplaceFrom);
+    view_.SetBoxText(2, app_.ReplaceTo);
+  }
+  started_ = false;
+}
+
+bool SearchSession::Cancel() {
+  if (running_) {
+    stopRequested_ = true;
+    return false;
+  }
+  Colour(kPlainColor);
+  CellStore& grid = app_.Grid;
+  if (DataWindow* w = view_.Window()) w->MoveTo(area_.r1, area_.c1);
+  grid.SetCurrent(area_.r1, area_.c1);
+  grid.SetSelection(area_.r2, area_.c2);
+  view_.SelectArea(area_);
+  TakeMode();
+  return true;
+}
+
+void SearchSession::Abandon() {
+  stopRequested_ = true;
+  TakeMode();
+}
+
+void SearchSession::Colour(std::uint32_t rgb) {
+  CellStore& grid = app_.Grid;
+  for (int c = area_.c1; c <= area_.c2; ++c)
+    for (int r = area_.r1; r <= area_.r2; ++r) grid.SetCellBackColor(r, c, rgb);
+  view_.CellsChanged(area_);
+}
+
+// ---- stepping --------------------------------------------------------------
+
+void SearchSession::TakeMode() { app_.IgnoreCase = !view_.ModeChecked(); }
+
+void SearchSession::TakeTexts() {
+  if (kind_ == SearchDialogKind::Search) {
+    app_.SearchText = Trim(view_.BoxText(1));
+  } else {
+    app_.ReplaceFrom = Trim(view_.BoxText(1));
+    app_.ReplaceTo = Trim(view_.BoxText(2));
+  }
+}
+
+const std::string& SearchSession::Sought() const {
+  return kind_ == SearchDialogKind::Search ? app_.SearchText : app_.ReplaceFrom;
+}
+
+void SearchSession::BeginRun() {
+  running_ = true;
+  stopRequested_ = false;
+  view_.SetCancelCaption(kind_ == SearchDialogKind::Search ? "検索中止" : "置換中止");
+}
+
+void SearchSession::EndRun() {
+  running_ = false;
+  stopRequested_ = false;
+  view_.SetCancelCaption(kCancelCaption);
+}
+
+void SearchSession::NotFound(const char* title) { ui_.Message(kNotFoundText, title, Icon::Information); }
+
+void SearchSession::Forward() { Step(true); }
+void SearchSession::Backward() { Step(false); }
+
+void SearchSession::ReplaceStep(bool replaceCurrent, bool forward) {
+  if (running_) return;
+  replaceCurrent_ = replaceCurrent;
+  TakeMode();
+  if (started_ && replaceCurrent_ && SearchMatches(app_.Grid.Text(posRow_, posCol_), app_.ReplaceFrom, app_.IgnoreCase)) {
+    app_.Grid.SetText(posRow_, posCol_, app_.ReplaceTo);
+    app_.Modified = true;
+    UpdateMenus(app_, ui_);
+    view_.CellsChanged({posRow_, posRow_, posCol_, posCol_});
+  }
+  Step(forward);
+}
+
+void SearchSession::Step(bool forward) {
+  if (running_) return;  // a button pressed while a scan runs waits for it
+  TakeMode();
+  if (started_) {
+    int row = posRow_ + (forward ? 1 : -1);
+    int col = posCol_;
+    if (forward && row > area_.r2) {
+      row = area_.r1;
+      ++col;
+    } else if (!forward && row < area_.r1) {
+      row = area_.r2;
+      --col;
+    }
+    if (col > area_.c2 || col < area_.c1) {
+      NotFound(EndTitle());
+      return;
+    }
+    posRow_ = row;
+    posCol_ = col;
+  } else {
+    posRow_ = area_.r1;
+    posCol_ = area_.c1;
+    TakeTexts();
+  }
+  started_ = true;
+  BeginRun();
+  if (Scan(forward)) return;
+  const bool stopped = stopRequested_;
+  EndRun();
+  if (!stopped) NotFound(EndTitle());
+}
+
+bool SearchSession::Scan(bool forward) {
+  // Copies: a replace step or the boxes may change the texts meanwhile.
+  const std::string sought = Sought();
+  const bool ignoreCase = app_.IgnoreCase;
+  long long lastMs = NowMs();
+  const int step = forward ? 1 : -1;
+  for (int c = posCol_; forward ? c <= area_.c2 : c >= area_.c1; c += step) {
+    int from = c == posCol_ ? posRow_ : (forward ? area_.r1 : area_.r2);
+    for (int r = from; forward ? r <= area_.r2 : r >= area_.r1; r += step) {
+      if (SearchMatches(app_.Grid.Text(r, c), sought, ignoreCase)) {
+        ShowMatch(r, c);
+        EndRun();
+        return true;
+      }
+      if (!LetEventsRun(lastMs)) return false;
+    }
+  }
+  return false;
+}
+
+bool SearchSession::LetEventsRun(long long& lastMs) {
+  if (eventIntervalMs > 0) {
+    long long now = NowMs();
+    if (now - lastMs < eventIntervalMs) return true;
+    lastMs = now;
+  }
+  ui_.ProcessEvents();
+  // A closed file ends the scan too: its grid is gone.
+  return !stopRequested_ && app_.FileOpened;
+}
+
+void SearchSession::ShowMatch(int row, int col) {
+  posRow_ = row;
+  posCol_ = col;
+  app_.CurRec = row;
+  DataWindow* w = view_.Window();
+  if (!w) {
+    app_.Grid.SetCurrent(row, col);
+    return;
+  }
+  if (app_.Grid.Row() == row && app_.Grid.Col() == col)
+    w->SyncCurrentCell();  // already there: the figure is drawn again all the same
+  else
+    w->MoveTo(row, col);
+  app_.CurRec = row;
+}
+
+void SearchSession::ReplaceAll() {
+  if (running_) return;
+  TakeMode();
+  TakeTexts();
+  const std::string from = app_.ReplaceFrom;
+  const std::string to = app_.ReplaceTo;
+  const bool ignoreCase = app_.IgnoreCase;
+  BeginRun();
+  long long lastMs = NowMs();
+  int replaced = 0;
+  bool stopped = false;
+  for (int c = area_.c1; c <= area_.c2 && !stopped; ++c) {
+    for (int r = area_.r1; r <= area_.r2; ++r) {
+      if (SearchMatches(app_.Grid.Text(r, c), from, ignoreCase)) {
+        app_.Grid.SetText(r, c, to);
+        ++replaced;
+      }
+      if (!LetEventsRun(lastMs)) {
+        stopped = true;
+        break;
+      }
+    }
+  }
+  if (replaced > 0 && app_.FileOpened) {
+    app_.Modified = true;
+    UpdateMenus(app_, ui_);
+    view_.CellsChanged(area_);
+  }
+  EndRun();
+  if (!stopped && replaced == 0) NotFound("全置換終了");
+}
+
+}  // namespace talo
