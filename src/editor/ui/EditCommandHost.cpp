@@ -28,6 +28,8 @@ class WindowCommandView : public EditCommandsView {
   frmDataEdit& window_;
 };
 
+}  // namespace
+
 // The selected rectangle that holds the current cell becomes the grid's
 // current cell and selection end, one at each corner. A heading click
 // selects a whole record or item while the current cell stays inside it;
@@ -49,8 +51,6 @@ void TakeSelection(frmDataEdit& window, CellStore& grid) {
     return;
   }
 }
-
-}  // namespace
 
 bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& name) {
   using Command = void (*)(App&, Ui&, EditCommandsView&);

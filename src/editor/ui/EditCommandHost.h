@@ -21,4 +21,8 @@ void AttachEditCommands(mdiMain& main);
 // command and shows what it changed. False for an unknown name.
 bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& name);
 
+// The view's selected rectangle around the current cell into the grid's
+// selection end (CellStore::RowSel, ColSel).
+void TakeSelection(frmDataEdit& window, CellStore& grid);
+
 }  // namespace talo

@@ -5,6 +5,7 @@
 
 #include "app/ui/mdiMain.h"
 #include "editor/ui/DataEditHost.h"
+#include "editor/ui/EditCommandHost.h"
 #include "editor/ui/frmDataEdit.h"
 #include "editor/ui/frmReplace.h"
 #include "editor/ui/frmSearch.h"
@@ -29,6 +30,7 @@ void OpenDialog(mdiMain& main, QPointer<Dialog>& dialog) {
   // The area is taken from the grid: a cell being edited is committed first,
   // and a refused value keeps the user in the cell.
   if (!window->Commit()) return;
+  TakeSelection(*window, main.App().Grid);
   dialog = new Dialog(main, window);
   dialog->Open();
 }

@@ -107,9 +107,22 @@ class SearchDialogTest : public QObject {
 
   void replaceDialogReplacesAllAndMarksTheFileModified() {
     OpenFile();
+    // Rows 1 to 2 selected in the view: the area is just those.
+    talo::frmDataEdit* window = talo::DataEditWindow(*main);
+    QAbstractItemModel* model = window->vsfMain()->model();
+    window->vsfMain()->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(1, 0)),
+                                                 QItemSelectionModel::ClearAndSelect);
     QVERIFY(main->RunCommand("ReplaceTxt"));
     auto* dlg = Dialog<talo::frmReplace>();
     QVERIFY(dlg);
+    QCOMPARE(dlg->Session().Area().r2, 2);
+    dlg->close();
+    QTRY_VERIFY(!Dialog<talo::frmReplace>());
+    window->vsfMain()->SetCurrentCell(1, 1);  // one cell again
+    QVERIFY(main->RunCommand("ReplaceTxt"));
+    dlg = Dialog<talo::frmReplace>();
+    QVERIFY(dlg);
+    QCOMPARE(dlg->Session().Area().r2, 4);
     QCOMPARE(dlg->windowTitle(), QString("置換"));
     QStringList captions;
     for (QPushButton* b : {dlg->cmdRepNS(), dlg->cmdNRepNS(), dlg->cmdRepBS(), dlg->cmdNRepBS(), dlg->cmdRepAll(),
