@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <unordered_map>
 
 #include "app/Menus.h"
 #include "editor/DataWindow.h"
@@ -42,6 +43,30 @@ long long NowMs() {
 }
 
 }  // namespace
+
+// Survey columns repeat the same few values: a scan folds each distinct
+// text once. The cache stops growing at a size that stays small.
+class SearchMatcher {
+ public:
+  SearchMatcher(std::string_view sought, bool ignoreCase) : sought_(sought), ignoreCase_(ignoreCase) {
+    if (ignoreCase_) soughtKey_ = SearchFoldKey(sought_);
+  }
+  bool operator()(std::string_view cell) {
+    if (!ignoreCase_) return TrimView(cell) == sought_;
+    std::string text = Trim(cell);
+    if (IsAscii(text)) return SearchFoldKey(text) == soughtKey_;  // lower case only
+    auto it = keys_.find(text);
+    if (it != keys_.end()) return it->second;
+    const bool match = SearchFoldKey(text) == soughtKey_;
+    if (keys_.size() < 65536) keys_.emplace(std::move(text), match);
+    return match;
+  }
+
+ private:
+  std::string sought_, soughtKey_;
+  bool ignoreCase_;
+  std::unordered_map<std::string, bool> keys_;
+};
 
 std::string SearchFoldKey(std::string_view text) {
   if (IsAscii(text)) {
@@ -212,14 +237,13 @@ void SearchSession::Step(bool forward) {
 
 bool SearchSession::Scan(bool forward) {
   // Copies: a replace step or the boxes may change the texts meanwhile.
-  const std::string sought = Sought();
-  const bool ignoreCase = app_.IgnoreCase;
+  SearchMatcher matches(Sought(), app_.IgnoreCase);
   long long lastMs = NowMs();
   const int step = forward ? 1 : -1;
   for (int c = posCol_; forward ? c <= area_.c2 : c >= area_.c1; c += step) {
     int from = c == posCol_ ? posRow_ : (forward ? area_.r1 : area_.r2);
     for (int r = from; forward ? r <= area_.r2 : r >= area_.r1; r += step) {
-      if (SearchMatches(app_.Grid.Text(r, c), sought, ignoreCase)) {
+      if (matches(app_.Grid.Text(r, c))) {
         ShowMatch(r, c);
         EndRun();
         return true;
@@ -261,16 +285,15 @@ void SearchSession::ReplaceAll() {
   if (running_) return;
   TakeMode();
   TakeTexts();
-  const std::string from = app_.ReplaceFrom;
+  SearchMatcher matches(app_.ReplaceFrom, app_.IgnoreCase);
   const std::string to = app_.ReplaceTo;
-  const bool ignoreCase = app_.IgnoreCase;
   BeginRun();
   long long lastMs = NowMs();
   int replaced = 0;
   bool stopped = false;
   for (int c = area_.c1; c <= area_.c2 && !stopped; ++c) {
     for (int r = area_.r1; r <= area_.r2; ++r) {
-      if (SearchMatches(app_.Grid.Text(r, c), from, ignoreCase)) {
+      if (matches(app_.Grid.Text(r, c))) {
         app_.Grid.SetText(r, c, to);
         ++replaced;
       }

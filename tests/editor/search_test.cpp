@@ -162,7 +162,7 @@ TEST_F(SearchTest, EmptyTextFindsTheFirstEmptyCellAndEditingABoxStartsOver) {
 }
 
 TEST_F(SearchTest, CheckBoxDecidesTheModeAndIsKeptOnClosing) {
-  Open({{"ＡＢＣ"}, {"アイウ"}});
+  Open({{"ＡＢＣ"}, {"アイウ"}, {" abc "}});
   Select(1, 1, 1, 1);
   {
     SearchSession s(app, ui, dialog, SearchDialogKind::Search);
@@ -170,7 +170,7 @@ TEST_F(SearchTest, CheckBoxDecidesTheModeAndIsKeptOnClosing) {
     EXPECT_TRUE(dialog.checked);  // IgnoreCase starts off
     dialog.box1 = "abc";
     s.Forward();
-    EXPECT_EQ(ui.Messages().size(), 1u);  // exact: not found
+    EXPECT_EQ(Current(), std::make_pair(3, 1));  // exact: only the plain "abc"
     dialog.checked = false;
     s.BoxEdited();
     s.Forward();
@@ -180,6 +180,11 @@ TEST_F(SearchTest, CheckBoxDecidesTheModeAndIsKeptOnClosing) {
     s.BoxEdited();
     s.Forward();
     EXPECT_EQ(Current(), std::make_pair(2, 1));
+    dialog.box1 = "ａＢｃ";  // a full-width text finds the plain one too
+    s.BoxEdited();
+    s.Forward();
+    s.Forward();
+    EXPECT_EQ(Current(), std::make_pair(3, 1));
     EXPECT_TRUE(s.Cancel());
   }
   EXPECT_TRUE(app.IgnoreCase);
@@ -187,7 +192,7 @@ TEST_F(SearchTest, CheckBoxDecidesTheModeAndIsKeptOnClosing) {
   dialog.checked = true;
   again.SetUp();
   EXPECT_FALSE(dialog.checked);
-  EXPECT_EQ(dialog.box1, "あいう");
+  EXPECT_EQ(dialog.box1, "ａＢｃ");
 }
 
 TEST_F(SearchTest, CancelStopsARunningScanAndKeepsTheDialog) {
