@@ -67,7 +67,7 @@ class SearchDialogTest : public QObject {
     QVERIFY(main->RunCommand("検索"));  // no file: nothing opens
     QVERIFY(!Dialog<talo::frmSearch>());
     OpenFile();
-    app->SearchText = "A";
+    app->SearchText = std::string(1, 'A');  // (GCC 12 warns falsely on assigning a short literal here)
     QVERIFY(main->RunCommand("検索"));
     auto* dlg = Dialog<talo::frmSearch>();
     QVERIFY(dlg);
