@@ -8,17 +8,7 @@
 namespace talo {
 namespace {
 
-std::optional<long> TimePart(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);
-  if (s.size() > 6) return std::nullopt;
-  long v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
+std::optional<long> TimePart(std::string_view s) { return ParseDigits(s, 6); }
 
 std::string LastTwoDigits(long v) {
   v %= 100;

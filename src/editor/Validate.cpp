@@ -240,17 +240,7 @@ std::optional<std::string> CanonicalNumber(std::string_view v) {
 }
 
 // Digits as a number, nullopt when empty or too long to be meaningful here.
-std::optional<long> SmallNumber(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);
-  if (s.size() > 9) return std::nullopt;
-  long v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
+std::optional<long> SmallNumber(std::string_view s) { return ParseDigits(s, 9); }
 
 std::string StripLeadingZeros(std::string_view s) {
   while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);

@@ -262,6 +262,18 @@ std::optional<double> ParseDouble(std::string_view s) {
   return v;
 }
 
+std::optional<long> ParseDigits(std::string_view s, std::size_t maxDigits) {
+  if (s.empty()) return std::nullopt;
+  while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);
+  if (s.size() > maxDigits) return std::nullopt;
+  long v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
 std::size_t CodePointCount(std::string_view utf8) {
   std::size_t n = 0;
   for (unsigned char c : utf8)

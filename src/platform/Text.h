@@ -58,6 +58,11 @@ std::optional<long long> ParseInteger(std::string_view s);
 // Parses a decimal number (exponents allowed) after trimming.
 std::optional<double> ParseDouble(std::string_view s);
 
+// A string of ASCII digits as a number (leading zeros allowed); nullopt when
+// empty, when it holds anything else, or when it has more than `maxDigits`
+// significant digits.
+std::optional<long> ParseDigits(std::string_view s, std::size_t maxDigits);
+
 // Number of code points of UTF-8 text.
 std::size_t CodePointCount(std::string_view utf8);
 
