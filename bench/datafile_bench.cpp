@@ -13,23 +13,12 @@
 #include <fstream>
 
 #include "BenchSupport.h"
-#include "app/Ui.h"
+#include "app/ConsoleUi.h"
 #include "data/DataFile.h"
 #include "editor/DataCheck.h"
 #include "support/FullDataSet.h"
 
 namespace {
-
-class QuietUi : public talo::Ui {
- public:
-  talo::Answer Ask(std::string_view, std::string_view, talo::Buttons, talo::Answer a, talo::Icon) override { return a; }
-  void Message(std::string_view text, std::string_view title, talo::Icon) override {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
-                 text.data());
-  }
-  std::optional<std::string> ChooseOpenFile(const talo::FileDialog&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const talo::FileDialog&) override { return std::nullopt; }
-};
 
 // A program folder with the empty template and full.crd.
 const std::string& Folder() {
@@ -40,7 +29,7 @@ const std::string& Folder() {
     std::ofstream(dir + "normal.ifp") << talo::bench::kEmptyTemplate;
     pid_t pid = ::fork();
     if (pid == 0) {
-      QuietUi ui;
+      talo::ConsoleUi ui;
       talo::App app;
       app.ProgramDir = dir;
       talo::bench::MakeFullDataSet(app, 20261213);
@@ -67,7 +56,7 @@ void Load(talo::App& app, talo::Ui& ui, const std::string& name) {
 // Runs first: the resident size right after the first load is that of the
 // loaded data set and the program's libraries.
 void BM_ReadDataFile(benchmark::State& state) {
-  QuietUi ui;
+  talo::ConsoleUi ui;
   double residentMb = 0;
   for (auto _ : state) {
     talo::App app;
@@ -82,7 +71,7 @@ void BM_ReadDataFile(benchmark::State& state) {
 BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 talo::App& Loaded() {
-  static QuietUi ui;
+  static talo::ConsoleUi ui;
   static talo::App app = [] {
     talo::App a;
     Load(a, ui, "full.crd");
@@ -93,7 +82,7 @@ talo::App& Loaded() {
 
 void BM_CheckAllData(benchmark::State& state) {
   talo::App& app = Loaded();
-  QuietUi ui;
+  talo::ConsoleUi ui;
   for (auto _ : state) {
     talo::CheckAllData(app, ui);
     benchmark::DoNotOptimize(app.StatusLog.size());
@@ -105,7 +94,7 @@ BENCHMARK(BM_CheckAllData)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WriteDataFile(benchmark::State& state) {
   talo::App& app = Loaded();
-  QuietUi ui;
+  talo::ConsoleUi ui;
   app.DataFilePath = Folder() + "written.crd";
   for (auto _ : state) {
     if (!talo::WriteDataFile(app, ui)) state.SkipWithError("write failed");

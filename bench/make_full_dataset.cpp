@@ -5,22 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Ui.h"
+#include "app/ConsoleUi.h"
 #include "data/DataFile.h"
 #include "support/FullDataSet.h"
 
 namespace {
-
-class ConsoleUi : public talo::Ui {
- public:
-  talo::Answer Ask(std::string_view, std::string_view, talo::Buttons, talo::Answer a, talo::Icon) override { return a; }
-  void Message(std::string_view text, std::string_view title, talo::Icon) override {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
-                 text.data());
-  }
-  std::optional<std::string> ChooseOpenFile(const talo::FileDialog&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const talo::FileDialog&) override { return std::nullopt; }
-};
 
 }  // namespace
 
@@ -29,7 +18,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "使い方: make_full_dataset PROGRAM_DIR OUTPUT.crd [SEED]\n");
     return 2;
   }
-  ConsoleUi ui;
+  talo::ConsoleUi ui;
   talo::App app;
   app.ProgramDir = argv[1];
   if (!app.ProgramDir.empty() && app.ProgramDir.back() != '/') app.ProgramDir += '/';

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Ui.h"
+#include "app/ConsoleUi.h"
 #include "data/DataFile.h"
 #include "data/PropertyFile.h"
 #include "fitness/EvalFunction.h"
@@ -13,20 +13,6 @@
 #include "support/SampleData.h"
 
 namespace {
-
-class ConsoleUi : public talo::Ui {
- public:
-  talo::Answer Ask(std::string_view text, std::string_view, talo::Buttons, talo::Answer, talo::Icon) override {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-    return talo::Answer::No;
-  }
-  void Message(std::string_view text, std::string_view title, talo::Icon) override {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
-                 text.data());
-  }
-  std::optional<std::string> ChooseOpenFile(const talo::FileDialog&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const talo::FileDialog&) override { return std::nullopt; }
-};
 
 bool Load(talo::App& app, talo::Ui& ui, const std::string& programDir, const char* ifp) {
   app.ProgramDir = programDir;
@@ -52,7 +38,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const std::string programDir = argv[1], outDir = std::string(argv[2]) + "/";
-  ConsoleUi ui;
+  talo::ConsoleUi ui;
 
   talo::App solk;
   if (!Load(solk, ui, programDir, "solk.ifp")) return 1;

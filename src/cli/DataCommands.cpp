@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "cli/CliUi.h"
+#include "app/ConsoleUi.h"
 #include "data/Csv.h"
 #include "data/CsvCommands.h"
 #include "data/DataFile.h"
@@ -166,7 +166,7 @@ std::string InfoText(const App& app) {
 int RunCheckCommand(App& app, const std::vector<std::string>& args) {
   Options o = ParseOptions(args);
   if (!o.ok || o.files.size() != 1) return Fail("使い方: talo-cli check ファイル [--ifp テンプレート] [--cp932]");
-  CliUi ui;
+  ConsoleUi ui;
   if (std::string e = Load(app, ui, o, o.files[0]); !e.empty()) return Fail(e);
   CheckAllData(app, ui);
   Output(o, app.StatusLog);
@@ -177,7 +177,7 @@ int RunCheckCommand(App& app, const std::vector<std::string>& args) {
 int RunInfoCommand(App& app, const std::vector<std::string>& args) {
   Options o = ParseOptions(args);
   if (!o.ok || o.files.size() != 1) return Fail("使い方: talo-cli info ファイル [--ifp テンプレート] [--cp932]");
-  CliUi ui;
+  ConsoleUi ui;
   if (std::string e = Load(app, ui, o, o.files[0]); !e.empty()) return Fail(e);
   Output(o, InfoText(app));
   return 0;
@@ -187,7 +187,7 @@ int RunConvertCommand(App& app, const std::vector<std::string>& args) {
   Options o = ParseOptions(args);
   if (!o.ok || o.files.size() != 2 || KindOf(o.files[1]) == Kind::Unknown)
     return Fail("使い方: talo-cli convert 入力(.crd/.csv/.txt) 出力(.crd/.csv/.txt) [--ifp テンプレート]");
-  CliUi ui;
+  ConsoleUi ui;
   if (std::string e = Load(app, ui, o, o.files[0]); !e.empty()) return Fail(e);
   const std::string out = Absolute(o.files[1]);
   if (KindOf(out) == Kind::Crd) {

@@ -7,26 +7,12 @@
 #include "data/DataFile.h"
 #include "data/PropertyFile.h"
 #include "fitness/EvalFunction.h"
+#include "app/ConsoleUi.h"
 #include "fitness/ScoresCsv.h"
 #include "platform/Text.h"
 
 namespace talo {
 namespace {
-
-// Messages go to the error stream; questions are answered No.
-class ConsoleUi : public Ui {
- public:
-  Answer Ask(std::string_view text, std::string_view, Buttons, Answer, Icon) override {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-    return Answer::No;
-  }
-  void Message(std::string_view text, std::string_view title, Icon) override {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
-                 static_cast<int>(text.size()), text.data());
-  }
-  std::optional<std::string> ChooseOpenFile(const FileDialog&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const FileDialog&) override { return std::nullopt; }
-};
 
 int Usage() {
   std::fprintf(stderr, "使い方: talo-cli scores ファイル.crd [--cp932]\n");

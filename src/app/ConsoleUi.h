@@ -1,5 +1,5 @@
 #pragma once
-// The Ui of talo-cli: messages go to the error stream as "title: text",
+// The Ui of programs without a display (talo-cli, the benchmark tools): messages go to the error stream as "title: text",
 // questions take their preselected answer, file dialogs are cancelled.
 #include <cstdio>
 
@@ -7,7 +7,7 @@
 
 namespace talo {
 
-class CliUi : public Ui {
+class ConsoleUi : public Ui {
  public:
   Answer Ask(std::string_view text, std::string_view title, Buttons, Answer preselected, Icon) override {
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
