@@ -12,6 +12,11 @@ void StatusLogAppend(App& app, Ui& ui, std::string_view text) {
   ui.StatusLogChanged();
 }
 
+void StatusLogReplace(App& app, Ui& ui, std::string_view text) {
+  app.StatusLog.assign(text);
+  ui.StatusLogChanged();
+}
+
 const std::string& StatusLogRead(const App& app) { return app.StatusLog; }
 
 void ShowStatusWindow(App& app, Ui& ui) {

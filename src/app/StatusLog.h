@@ -10,6 +10,8 @@ namespace talo {
 
 void StatusLogClear(App& app, Ui& ui);
 void StatusLogAppend(App& app, Ui& ui, std::string_view text);
+// Replaces the whole text (a command that shows its log anew each time).
+void StatusLogReplace(App& app, Ui& ui, std::string_view text);
 const std::string& StatusLogRead(const App& app);
 // Shows the status window (sets StatusWinShown), restoring it if minimised.
 void ShowStatusWindow(App& app, Ui& ui);

@@ -9,6 +9,9 @@
 
 namespace talo {
 
+// The title of questions and messages that have none of their own.
+inline constexpr const char* kProgramTitle = "TALO";
+
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 enum class Icon { None, Information, Warning, Critical, Question };
@@ -68,6 +71,7 @@ class Ui {
 
   // Output windows.
   virtual void ShowStatusWindow() {}
+  virtual void CloseStatusWindow() {}
   virtual void StatusLogChanged() {}
   virtual void ShowResultWindow() {}
   virtual void CloseOutputWindows() {}

@@ -99,8 +99,10 @@ std::string TemplateOfFile(const App& app, const std::string& file) {
   return std::filesystem::is_regular_file(app.ProgramFile(name), ec) ? app.ProgramFile(name) : std::string();
 }
 
-std::string Load(App& app, Ui& ui, const Options& o, const std::string& file) {
-  if (!o.ifp.empty()) app.Settings.PropFilePath = Absolute(o.ifp);
+}  // namespace
+
+std::string LoadForCli(App& app, Ui& ui, const std::string& ifp, const std::string& file) {
+  if (!ifp.empty()) app.Settings.PropFilePath = Absolute(ifp);
   else if (KindOf(file) == Kind::Crd) app.Settings.PropFilePath = TemplateOfFile(app, file);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return kDataFileLoadError + std::string(": ") + file + " (ファイルがありません)";
@@ -119,6 +121,12 @@ std::string Load(App& app, Ui& ui, const Options& o, const std::string& file) {
   if (!app.LoadOk) return kDataFileLoadError + std::string(": ") + file + " (" + why + ")";
   app.FileOpened = true;
   return {};
+}
+
+namespace {
+
+std::string Load(App& app, Ui& ui, const Options& o, const std::string& file) {
+  return LoadForCli(app, ui, o.ifp, file);
 }
 
 std::string OneLine(std::string s) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/Ui.h"
 
 namespace talo {
 
@@ -13,5 +14,11 @@ namespace talo {
 int RunCheckCommand(App& app, const std::vector<std::string>& args);
 int RunInfoCommand(App& app, const std::vector<std::string>& args);
 int RunConvertCommand(App& app, const std::vector<std::string>& args);
+
+// Loads the template (`ifp`, or for a .crd the template of the system that
+// wrote it) and then the file as the program opens it: a .crd as a data
+// file, a .csv or .txt as the CSV import does. Returns an error text, empty
+// when read.
+std::string LoadForCli(App& app, Ui& ui, const std::string& ifp, const std::string& file);
 
 }  // namespace talo

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/ProgramHome.h"
 #include "cli/DataCommands.h"
+#include "cli/FitCommand.h"
 #include "cli/ScoresCommand.h"
 
 namespace {
@@ -22,6 +23,7 @@ const Command kCommands[] = {
     {"info", talo::RunInfoCommand},
     {"convert", talo::RunConvertCommand},
     {"scores", talo::RunScoresCommand},
+    {"fit", talo::RunFitCommand},
 };
 
 int Usage() {

@@ -14,9 +14,6 @@ namespace fs = std::filesystem;
 namespace talo {
 namespace {
 
-// Message boxes without a title of their own carry the program's name.
-constexpr const char* kProgramTitle = "TALO";
-
 // The numbers in file order: per s the two ViaHealth and the constant,
 // then per f the effects s-major, c-minor.
 template <typename Function, typename Visit>

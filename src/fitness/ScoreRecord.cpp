@@ -143,9 +143,12 @@ void FactorCategories(const App& app, int record, PersonResult& p) {
   }
 }
 
-void EffectSums(const App& app, PersonResult& p) {
-  const EvalFunction& ef = app.Solk.Eval;
-  const CommentList& cl = app.Solk.Comments;
+}  // namespace
+
+void SumEffects(const EvalFunction& ef, const CommentList& cl, PersonResult& p) {
+  p.EffectSum = {};
+  p.EffectCount = {};
+  p.NegEffectSum = {};
   for (int s = 1; s <= kSolkKinds; ++s) {
     for (int f = 1; f <= kSolkFactors; ++f) {
       auto c = p.FactorCat[static_cast<std::size_t>(f)];
@@ -160,6 +163,8 @@ void EffectSums(const App& app, PersonResult& p) {
     }
   }
 }
+
+namespace {
 
 void ImprovedScores(const App& app, PersonResult& p) {
   const EvalFunction& ef = app.Solk.Eval;
@@ -192,7 +197,7 @@ PersonResult ScoreRecord(const App& app, int record) {
   MeasureScores(p);
   KindScores(p);
   FactorCategories(app, record, p);
-  EffectSums(app, p);
+  SumEffects(app.Solk.Eval, app.Solk.Comments, p);
   ImprovedScores(app, p);
   return p;
 }

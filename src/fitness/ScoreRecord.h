@@ -29,6 +29,10 @@ struct PersonResult {
 // Rounds to the nearest integer, halves to the even one (44.5 -> 44).
 double RoundHalfEven(double v);
 
+// EffectSum, EffectCount and NegEffectSum of every group and score kind
+// from the answer categories in `p`, summed over the factors in order.
+void SumEffects(const EvalFunction& ef, const CommentList& cl, PersonResult& p);
+
 // Scores record `record` (1-based) of app.Grid with app.Solk's evaluation
 // function and comment list. Reads nothing else and changes nothing.
 PersonResult ScoreRecord(const App& app, int record);

@@ -232,6 +232,19 @@ std::string PlainNumber(double value) {
   return buf;
 }
 
+std::string SingleNumber(double value) {
+  const float f = static_cast<float>(value);
+  if (f == 0) return "0";
+  if (std::isnan(f)) return "NaN";
+  if (std::isinf(f)) return f < 0 ? "-Inf" : "Inf";
+  char buf[32];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::general, 7);
+  std::string s(buf, ec == std::errc() ? p : buf);
+  for (char& c : s)
+    if (c == 'e') c = 'E';
+  return s;
+}
+
 std::string NumberField(long long value) {
   std::string s = std::to_string(value);
   return value < 0 ? s + " " : " " + s + " ";

@@ -53,6 +53,11 @@ std::string NumberField(double value);
 // Shortest decimal text of a double ("120", "1.5", "-0.25").
 std::string PlainNumber(double value);
 
+// A number rounded to single precision in the general form of at most 7
+// significant digits, as the logs print their statistics: 52.21 -> "52.21",
+// 0.5 -> "0.5", 12345678 -> "1.234568E+07", 1e-5 -> "1E-05".
+std::string SingleNumber(double value);
+
 // Parses a whole number after trimming; nullopt for anything else.
 std::optional<long long> ParseInteger(std::string_view s);
 // Parses a decimal number (exponents allowed) after trimming.

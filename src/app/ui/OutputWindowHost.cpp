@@ -68,6 +68,10 @@ void OutputWindowHost::CloseOutputWindows() {
   if (statusFrame_) statusFrame_->close();
 }
 
+void OutputWindowHost::CloseStatusWindow() {
+  if (statusFrame_) statusFrame_->close();
+}
+
 void OutputWindowHost::ShowProgressWindow(std::string_view title) {
   if (!progress_) {
     progress_ = new frmProg;

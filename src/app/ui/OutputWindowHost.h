@@ -31,6 +31,7 @@ class OutputWindowHost : public QObject {
   void StatusLogChanged();
   void ShowResultWindow();
   void CloseOutputWindows();
+  void CloseStatusWindow();
   void ShowProgressWindow(std::string_view title);
   void SetProgressBar(int percent);
   void CloseProgressWindow();

@@ -195,3 +195,4 @@ void QtUi::ShowResultWindow() {
 }
 
 void QtUi::CloseOutputWindows() { Outputs().CloseOutputWindows(); }
+void QtUi::CloseStatusWindow() { Outputs().CloseStatusWindow(); }

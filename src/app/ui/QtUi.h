@@ -62,6 +62,7 @@ class QtUi : public talo::Ui {
   void StatusLogChanged() override;
   void ShowResultWindow() override;
   void CloseOutputWindows() override;
+  void CloseStatusWindow() override;
   talo::OutputWindowHost& Outputs();
 
  private:
