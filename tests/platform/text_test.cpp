@@ -61,6 +61,17 @@ TEST(Numbers, FieldsHaveLeadingAndTrailingBlank) {
   EXPECT_EQ(ParseDouble(" 1e3 "), 1000.0);
 }
 
+TEST(Numbers, SinglePrecisionInTheShortestGeneralForm) {
+  const std::pair<double, const char*> cases[] = {
+      {52.0, "52"},          {3.5, "3.5"},         {-8.104468321, "-8.104468"},
+      {0.5, "0.5"},          {-0.0284, "-0.0284"}, {0.0001, "0.0001"},
+      {0.00125, "0.00125"},  {1e-5, "1E-05"},      {1234567, "1234567"},
+      {12345678, "1.234568E+07"}, {0.1 + 0.2, "0.3"}, {0.0, "0"},
+      {-0.0, "0"},           {100, "100"},
+  };
+  for (const auto& [v, text] : cases) EXPECT_EQ(SingleNumber(v), text) << v;
+}
+
 TEST(FieldReader, CommasLineEndsQuotesAndBlanks) {
   FieldReader r(" 3 , \"体,重\" ,\"\",  abc  \r\n4,\"x\"\r\n\r\n5");
   std::vector<std::string> got;

@@ -1,15 +1,22 @@
 // The fitness system's menu commands in the main window: the reset of the
 // evaluation function (in the analysis menu, enabled while a file is open)
-// asks first and replaces the files only on Yes.
+// asks first and replaces the files only on Yes; the new evaluation
+// function asks, logs into the status window and replaces the function.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
+
 #include "app/ui/mdiMain.h"
+#include "data/DataFile.h"
 #include "fitness/ui/SolkHost.h"
 #include "support/TempDir.h"
 
@@ -74,6 +81,43 @@ class SolkHostTest : public QObject {
     }
     QCOMPARE(home.ReadBytes("SolkPara.csv"), home.ReadBytes("SolkParaOrg.csv"));
     QCOMPARE(home.ReadBytes("SolkPara.bak"), std::string("fitted"));
+  }
+
+  void fitLogsIntoTheStatusWindowAndReplacesTheFunction() {
+    TempDir home;
+    for (const char* f : {"solk.ifp", "SolkCmtLst.csv", "SolkParaOrg.csv", "SolkPara.csv"}) home.CopyFromProgramDir(f);
+    std::filesystem::create_directories(home.File("samples"));
+    home.CopyFromProgramDir("samples/solk_sample.crd");
+    home.WriteCp932("talo.ini", home.File("solk.ifp") + "\n");
+    const std::string before = home.ReadBytes("SolkPara.csv");
+    talo::App app;
+    app.ProgramDir = home.Path();
+    mdiMain w(app);
+    talo::AttachSolkCommands(w);
+    QVERIFY(w.StartUp());
+    w.resize(900, 600);
+    w.show();
+    QCOMPARE(w.MenuAction("SolkEvaFuncCalc")->text(), QString("SOLK新評価関数計算"));
+
+    app.DataFilePath = home.File("samples/solk_sample.crd");
+    talo::ReadDataFile(app, w.Ui());
+    QVERIFY(app.LoadOk);
+    app.FileOpened = true;
+    {
+      BoxAnswerer yes(QMessageBox::Yes);
+      QVERIFY(w.RunCommand("SolkEvaFuncCalc"));
+      QCOMPARE(yes.seen, QStringList{"TALO|新しい評価関数を作成してよろしいですか|" + QString::number(QMessageBox::No)});
+    }
+    QVERIFY(app.StatusWinShown);
+    QTRY_VERIFY(w.MdiArea()->activeSubWindow() != nullptr);
+    auto* log = w.MdiArea()->activeSubWindow()->findChild<QPlainTextEdit*>();
+    QVERIFY(log);
+    QVERIFY(log->toPlainText().startsWith("筋骨格系Ｚ得点： N="));
+    QVERIFY(log->toPlainText().contains("【補正スコア】"));
+    QCOMPARE(home.ReadBytes("SolkPara.bak"), before);
+    QVERIFY(home.ReadBytes("SolkPara.csv") != before);
+    if (!qEnvironmentVariableIsEmpty("TALO_SCREENSHOT_DIR"))
+      w.grab().save(qEnvironmentVariable("TALO_SCREENSHOT_DIR") + "/solk_fit.png");
   }
 };
 
