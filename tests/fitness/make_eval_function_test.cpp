@@ -121,8 +121,17 @@ TEST(MakeEvalFunction, EffectsAreMeanDifferencesScaledByTheGroupCoefficient) {
   EXPECT_TRUE(std::regex_search(log, std::regex("重回帰分析（総合）\\r\\n {10}1=[-0-9.E+]+, [-0-9.E+]+ => Beta=0\\r\\n"
                                                 " {10}2=[-0-9.E+]+, [-0-9.E+]+ => Beta=0\\r\\n {10}Const=[-0-9.E+]+\\r\\n"
                                                 " {10}R=[0-9.E+-]+\\r\\n")));
-  EXPECT_NE(log.find("          仕事成分：直接=100%  健康経由=0%\r\n          運動成分：直接=100%  健康経由=0%\r\n"),
-            std::string::npos);
+  const std::string num = "-?[0-9.]+(E[-+][0-9]+)?";
+  const std::string fitBlock = "\\r\\n重回帰分析（持久力系）\\r\\n {10}N=78\\r\\n {10}1=" + num + ", " + num +
+                               "\\r\\n {10}2=" + num + ", " + num + "\\r\\n {10}3=" + num + ", " + num +
+                               "\\r\\n {10}Const=" + num + "\\r\\n {10}R=" + num + "\\r\\n";
+  EXPECT_TRUE(std::regex_search(log.substr(log.find(kFitnessModel)), std::regex(fitBlock)));
+  // The check regresses on the new effects: coefficients of 1.
+  EXPECT_TRUE(std::regex_search(
+      log.substr(log.find("【補正係数計算確認：")),
+      std::regex("\\r\\n重回帰分析（総合）\\r\\n {10}N=78\\r\\n {10}1=1, " + num + "\\r\\n {10}2=1, " + num +
+                 "\\r\\n {10}3=1, " + num + "\\r\\n {10}Const=" + num + "\\r\\n {10}R=" + num +
+                 "\\r\\n {10}仕事成分：直接=100%  健康経由=0%\\r\\n {10}運動成分：直接=100%  健康経由=0%\\r\\n")));
   EXPECT_NE(log.find("\r\n\r\n【補正スコア】\r\n      　筋骨格系　持久力系　全　体\r\n[F01]\r\n"), std::string::npos);
   std::string row = "      1)  ";
   for (int s = 1; s <= 3; ++s) row += fmt::format("{:>10.1f}", written.CatEffect(1, s, 1));
