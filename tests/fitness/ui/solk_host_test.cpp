@@ -118,6 +118,33 @@ class SolkHostTest : public QObject {
     QVERIFY(home.ReadBytes("SolkPara.csv") != before);
     if (!qEnvironmentVariableIsEmpty("TALO_SCREENSHOT_DIR"))
       w.grab().save(qEnvironmentVariable("TALO_SCREENSHOT_DIR") + "/solk_fit.png");
+
+    // "中止" as soon as the run enables it: the status window closes and
+    // the function just written stays.
+    const std::string fitted = home.ReadBytes("SolkPara.csv");
+    QTimer abort;
+    abort.setInterval(0);
+    bool aborted = false;
+    QObject::connect(&abort, &QTimer::timeout, [&] {
+      if (!app.Menus["中止"].enabled || aborted) return;
+      aborted = w.RunCommand("中止");
+    });
+    abort.start();
+    {
+      BoxAnswerer yes(QMessageBox::Yes);
+      QVERIFY(w.RunCommand("SolkEvaFuncCalc"));
+    }
+    abort.stop();
+    QVERIFY(aborted);
+    QVERIFY(!app.StatusWinShown);
+    auto statusWindowOpen = [&] {
+      for (QMdiSubWindow* sub : w.MdiArea()->subWindowList())
+        if (sub->isVisible() && sub->findChild<QPlainTextEdit*>()) return true;
+      return false;
+    };
+    QTRY_VERIFY(!statusWindowOpen());
+    QCOMPARE(home.ReadBytes("SolkPara.csv"), fitted);
+    QCOMPARE(home.ReadBytes("SolkPara.bak"), before);
   }
 };
 
