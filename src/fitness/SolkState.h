@@ -65,6 +65,14 @@ struct SolkState {
   bool CommentListLoaded = false;
   EvalFunction Eval;
   CommentList Comments;
+
+  // Settings of the analysis condition dialog, remembered for the whole run
+  // of the program (also across data files).
+  int EvalMode = 0;    // 0 individual, 1 overall
+  long FirstRec = 0;   // record range
+  long LastRec = 0;
+  std::string DeptCodes;  // normalised department codes, empty for all
+  int OutputMode = 0;  // 0 simple, 1 detailed
 };
 
 }  // namespace talo

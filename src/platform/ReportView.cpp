@@ -115,6 +115,14 @@ void ReportView::SetCurrentY(double y) {
 void ReportView::SetPaperSize(PaperSize size) { paper_ = size; }
 void ReportView::SetOrientation(Orientation orientation) { orientation_ = orientation; }
 
+void ReportView::SetMargins(double left, double top, double right, double bottom) {
+  if (!std::isfinite(left + top + right + bottom)) return;
+  marginLeft_ = left;
+  marginTop_ = top;
+  marginRight_ = right;
+  marginBottom_ = bottom;
+}
+
 void ReportView::SetFontSize(double points) {
   if (points > 0) fontPoints_ = points;
 }

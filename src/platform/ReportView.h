@@ -49,6 +49,8 @@ class ReportView {
   // Paper set-up, taken by the next StartDoc.
   void SetPaperSize(PaperSize size);
   void SetOrientation(Orientation orientation);
+  // Margins in twips, kept until changed (one inch each at first).
+  void SetMargins(double left, double top, double right, double bottom);
 
   // Clears all pages and starts page 1 at the top-left margin corner.
   void StartDoc();
