@@ -94,6 +94,7 @@ bool AnaConditionTake(App& app, Ui& ui, const AnaConditionFields& fields) {
 }
 
 bool AnaConditionStart(App& app, Ui& ui, const AnaConditionFields& fields) {
+  if (!app.FileOpened) return true;  // the file was closed meanwhile: nothing to evaluate
   if (!AnaConditionTake(app, ui, fields)) return false;
   const SolkState& s = app.Solk;
   ShowStatusWindow(app, ui);

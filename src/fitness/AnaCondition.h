@@ -57,7 +57,8 @@ bool AnaConditionTake(App& app, Ui& ui, const AnaConditionFields& fields);
 // window, runs the individual or the overall evaluation into the result
 // document and then shows the result window, or, after an abort, closes
 // the status window. False when the entries were refused: the dialog then
-// stays open; otherwise the dialog closes.
+// stays open; otherwise the dialog closes. With no data file open (it was
+// closed while the dialog stood open) nothing runs and the dialog closes.
 bool AnaConditionStart(App& app, Ui& ui, const AnaConditionFields& fields);
 
 // "取　消": AbortRequested = 1; the dialog closes.
