@@ -75,8 +75,6 @@ class Ui {
   virtual void StatusLogChanged() {}
   virtual void ShowResultWindow() {}
   virtual void CloseOutputWindows() {}
-  // Closes the status window alone (an aborted fitness evaluation).
-  virtual void CloseStatusWindow() {}
 
   // The data grid window. OpenDataWindow shows it (its load reads the data
   // file); CloseDataWindow asks it to close and returns false when it stayed
