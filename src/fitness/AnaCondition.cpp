@@ -100,8 +100,8 @@ bool AnaConditionStart(App& app, Ui& ui, const AnaConditionFields& fields) {
   ShowStatusWindow(app, ui);
   const int first = static_cast<int>(s.FirstRec), last = static_cast<int>(s.LastRec);
   const bool detailed = s.OutputMode == 1;
-  if (s.EvalMode == 1) RunOverallEvaluation(app, ui, first, last, s.DeptCodes, detailed);
-  else WriteIndividualSheets(app, ui, first, last, detailed);
+  if (s.EvalMode == 1) RunOverallEvaluation(app, ui, app.Report, first, last, s.DeptCodes, detailed);
+  else WriteIndividualSheets(app, ui, app.Report, first, last, detailed);
   if (app.AbortRequested == 1) {
     app.StatusWinShown = false;
     ui.CloseStatusWindow();

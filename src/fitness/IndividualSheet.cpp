@@ -206,9 +206,8 @@ PersonSheet ScorePersonSheet(const App& app, int record) {
   return p;
 }
 
-bool WriteIndividualSheets(App& app, Ui& ui, int first, int last, bool detailed) {
+bool WriteIndividualSheets(App& app, Ui& ui, ReportView& doc, int first, int last, bool detailed) {
   app.AbortRequested = 0;
-  ReportView& doc = app.Report;
   StartSheetDocument(doc);
   ProgressScope progress(app, ui, kIndividualProgressTitle);
   for (int r = first; r <= last; ++r) {

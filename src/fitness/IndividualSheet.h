@@ -55,9 +55,9 @@ PersonSheet ScorePersonSheet(const App& app, int record);
 
 inline constexpr const char* kIndividualProgressTitle = "SOLK個人評価票作成中";
 
-// One sheet per record of first..last into app.Report, with progress and
-// abort. Returns false (AbortRequested = 1) when the user aborted; the
-// pages written so far stay in the ended document.
-bool WriteIndividualSheets(App& app, Ui& ui, int first, int last, bool detailed);
+// One sheet per record of first..last into `doc`, with progress and abort.
+// Returns false (AbortRequested = 1) when the user aborted; the pages
+// written so far stay in the ended document.
+bool WriteIndividualSheets(App& app, Ui& ui, ReportView& doc, int first, int last, bool detailed);
 
 }  // namespace talo

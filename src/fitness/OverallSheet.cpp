@@ -343,14 +343,14 @@ void WriteOverallSheet(ReportView& doc, const SolkState& solk, const DeptResult&
   if (detailed) SimpleTally(doc, solk, result);
 }
 
-bool RunOverallEvaluation(App& app, Ui& ui, int first, int last, std::string_view deptCodes, bool detailed) {
+bool RunOverallEvaluation(App& app, Ui& ui, ReportView& doc, int first, int last, std::string_view deptCodes,
+                          bool detailed) {
   DeptResult result;
   {
     ProgressScope progress(app, ui, kOverallProgressTitle);
     result = AggregateDept(app, ui, first, last, deptCodes);
   }
   if (app.AbortRequested == 1) return false;
-  ReportView& doc = app.Report;
   StartSheetDocument(doc);
   WriteOverallSheet(doc, app.Solk, result, deptCodes, detailed);
   doc.EndDoc();

@@ -18,8 +18,9 @@ inline constexpr const char* kOverallProgressTitle = "SOLK全体評価集計中"
 void WriteOverallSheet(ReportView& doc, const SolkState& solk, const DeptResult& result,
                        std::string_view deptCodes, bool detailed);
 
-// Aggregates with progress, then writes the sheet into app.Report. After an
+// Aggregates with progress, then writes the sheet into `doc`. After an
 // abort (returns false) the document is left untouched.
-bool RunOverallEvaluation(App& app, Ui& ui, int first, int last, std::string_view deptCodes, bool detailed);
+bool RunOverallEvaluation(App& app, Ui& ui, ReportView& doc, int first, int last, std::string_view deptCodes,
+                          bool detailed);
 
 }  // namespace talo
