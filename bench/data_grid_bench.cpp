@@ -47,13 +47,13 @@ struct FullFile {
     Setup(app);
     app.DataFilePath = dir + "無題.crd";
     ReadDataFile(app, ui);
-    app.NEntRec = 9999;
-    app.Grid.SetRows(10001);
+    app.Doc.NEntRec = 9999;
+    app.Doc.Cells.SetRows(10001);
     for (int r = 1; r <= 9999; ++r) {
       std::vector<std::string> row(513);
       row[0] = std::to_string(r);
       for (int c = 1; c <= 512; ++c) row[static_cast<std::size_t>(c)] = c % 3 == 0 ? std::to_string(1 + (r + c) % 3) : std::to_string((r * 7 + c) % 1000);
-      app.Grid.SetRowTexts(r, row);
+      app.Doc.Cells.SetRowTexts(r, row);
     }
     app.DataFilePath = dir + "full.crd";
     if (!WriteDataFile(app, ui)) throw std::runtime_error("could not write the full-size file");
@@ -79,8 +79,8 @@ void BM_OpenFullFile(benchmark::State& state) {
     app.DataFilePath = file.dir + "full.crd";
     app.FileOpened = true;
     DataWindow window(app, ui, view);
-    if (!window.Load() || app.NEntRec != 9999) state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(app.Grid.Rows());
+    if (!window.Load() || app.Doc.NEntRec != 9999) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(app.Doc.Cells.Rows());
   }
   state.counters["resident_MB"] = static_cast<double>(bench::ResidentBytes()) / 1e6;
 }
@@ -116,14 +116,14 @@ void BM_CommitNewRecord(benchmark::State& state) {
   OpenWindow w;
   for (auto _ : state) {
     state.PauseTiming();
-    w.app.NEntRec = 9998;
-    w.app.Grid.SetRows(10000);
-    w.app.Grid.SetText(9999, 0, "");
+    w.app.Doc.NEntRec = 9998;
+    w.app.Doc.Cells.SetRows(10000);
+    w.app.Doc.Cells.SetText(9999, 0, "");
     w.window->MoveTo(1, 2);
     w.window->MoveTo(9999, 2);
     state.ResumeTiming();
     std::string text = "150";
-    if (!w.window->CommitEdit(9999, 2, text) || w.app.NEntRec != 9999) state.SkipWithError("no record");
+    if (!w.window->CommitEdit(9999, 2, text) || w.app.Doc.NEntRec != 9999) state.SkipWithError("no record");
   }
 }
 BENCHMARK(BM_CommitNewRecord)->Unit(benchmark::kMicrosecond);
@@ -131,7 +131,7 @@ BENCHMARK(BM_CommitNewRecord)->Unit(benchmark::kMicrosecond);
 // Entering the new-record row fills its 512 cells with missing texts.
 void BM_EnterNewRecordRow(benchmark::State& state) {
   OpenWindow w;
-  w.app.NEntRec = 9998;
+  w.app.Doc.NEntRec = 9998;
   int k = 0;
   for (auto _ : state) w.window->MoveTo((++k % 2) ? 9999 : 9998, 2);
 }

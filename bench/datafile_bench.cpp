@@ -62,7 +62,7 @@ void BM_ReadDataFile(benchmark::State& state) {
     talo::App app;
     Load(app, ui, "full.crd");
     if (residentMb == 0) residentMb = static_cast<double>(talo::bench::ResidentBytes()) / (1024.0 * 1024.0);
-    benchmark::DoNotOptimize(app.NEntRec);
+    benchmark::DoNotOptimize(app.Doc.NEntRec);
   }
   state.counters["resident_MB_after_load"] = residentMb;
   state.counters["file_MB"] =
@@ -87,7 +87,7 @@ void BM_CheckAllData(benchmark::State& state) {
     talo::CheckAllData(app, ui);
     benchmark::DoNotOptimize(app.StatusLog.size());
   }
-  state.counters["cells"] = static_cast<double>(app.NEntRec) * app.NEntItem;
+  state.counters["cells"] = static_cast<double>(app.Doc.NEntRec) * app.Doc.NEntItem;
   state.counters["log_lines"] = static_cast<double>(std::count(app.StatusLog.begin(), app.StatusLog.end(), '\n'));
 }
 BENCHMARK(BM_CheckAllData)->Unit(benchmark::kMillisecond)->Iterations(3);

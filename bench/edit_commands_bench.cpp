@@ -23,19 +23,19 @@ class QuietUi : public talo::Ui {
 
 // Records fill items 1 to `used`; the items after them are blank.
 void FullApp(talo::App& app, int used) {
-  app.FileProperty.SystemName = "TALO";
+  app.Doc.FileProperty.SystemName = "TALO";
   app.FileOpened = true;
   app.NMaxItem = 512;
-  app.NEntItem = 512;
-  app.NEntRec = 9999;
-  app.Grid.SetCols(513);
-  app.Grid.SetRows(10001);
-  for (int c = 1; c <= used; ++c) app.ItemTable[static_cast<std::size_t>(c)].Name = "項目" + std::to_string(c);
+  app.Doc.NEntItem = 512;
+  app.Doc.NEntRec = 9999;
+  app.Doc.Cells.SetCols(513);
+  app.Doc.Cells.SetRows(10001);
+  for (int c = 1; c <= used; ++c) app.Doc.ItemTable[static_cast<std::size_t>(c)].Name = "項目" + std::to_string(c);
   for (int r = 1; r <= 9999; ++r) {
     std::vector<std::string> row(513);
     row[0] = std::to_string(r);
     for (int c = 1; c <= used; ++c) row[static_cast<std::size_t>(c)] = std::to_string((r * 7 + c) % 1000);
-    app.Grid.SetRowTexts(r, row);
+    app.Doc.Cells.SetRowTexts(r, row);
   }
 }
 
@@ -50,49 +50,49 @@ void Run(benchmark::State& state, int used, Setup setup, Command command) {
     setup(app, ui);
     state.ResumeTiming();
     command(app, ui, view);
-    benchmark::DoNotOptimize(app.Grid.Text(1, 1));
+    benchmark::DoNotOptimize(app.Doc.Cells.Text(1, 1));
   }
 }
 
 void BM_InsertOneItem(benchmark::State& state) {
-  Run(state, 400, [](talo::App& app, talo::Ui&) { app.Grid.SetCurrent(1, 2); }, talo::InsItem);
+  Run(state, 400, [](talo::App& app, talo::Ui&) { app.Doc.Cells.SetCurrent(1, 2); }, talo::InsItem);
 }
 BENCHMARK(BM_InsertOneItem)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DeleteTenItems(benchmark::State& state) {
   Run(state, 400, [](talo::App& app, talo::Ui&) {
-    app.Grid.SetCurrent(1, 2);
-    app.Grid.SetSelection(1, 11);
+    app.Doc.Cells.SetCurrent(1, 2);
+    app.Doc.Cells.SetSelection(1, 11);
   }, talo::DelItem);
 }
 BENCHMARK(BM_DeleteTenItems)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PasteTwentyItemColumns(benchmark::State& state) {
   Run(state, 400, [](talo::App& app, talo::Ui& ui) {
-    app.Grid.SetCurrent(1, 1);
-    app.Grid.SetSelection(9999, 20);
+    app.Doc.Cells.SetCurrent(1, 1);
+    app.Doc.Cells.SetSelection(9999, 20);
     talo::CopyRec(app, ui);
-    app.Grid.SetCurrent(1, 3);
+    app.Doc.Cells.SetCurrent(1, 3);
   }, talo::PasteRec);
 }
 BENCHMARK(BM_PasteTwentyItemColumns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DeleteThousandRecords(benchmark::State& state) {
   Run(state, 512, [](talo::App& app, talo::Ui&) {
-    app.Grid.SetCurrent(10, 1);
-    app.Grid.SetSelection(1009, 1);
+    app.Doc.Cells.SetCurrent(10, 1);
+    app.Doc.Cells.SetSelection(1009, 1);
   }, talo::DelRec);
 }
 BENCHMARK(BM_DeleteThousandRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PasteThousandRecords(benchmark::State& state) {
   Run(state, 512, [](talo::App& app, talo::Ui& ui) {
-    app.Grid.SetCurrent(1, 1);
-    app.Grid.SetSelection(1000, 512);
+    app.Doc.Cells.SetCurrent(1, 1);
+    app.Doc.Cells.SetSelection(1000, 512);
     talo::CopyRec(app, ui);
-    app.NEntRec = 8999;  // room for the copies
-    app.Grid.SetRows(9001);
-    app.Grid.SetCurrent(5, 1);
+    app.Doc.NEntRec = 8999;  // room for the copies
+    app.Doc.Cells.SetRows(9001);
+    app.Doc.Cells.SetCurrent(5, 1);
   }, talo::PasteRec);
 }
 BENCHMARK(BM_PasteThousandRecords)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -25,6 +25,6 @@ int main(int argc, char* argv[]) {
   talo::bench::MakeFullDataSet(app, argc == 4 ? static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 20261213);
   app.DataFilePath = argv[2];
   if (!talo::WriteDataFile(app, ui)) return 1;
-  std::printf("%s: %d records x %d items\n", argv[2], app.NEntRec, app.NEntItem);
+  std::printf("%s: %d records x %d items\n", argv[2], app.Doc.NEntRec, app.Doc.NEntItem);
   return 0;
 }

@@ -19,14 +19,14 @@ bool Load(talo::App& app, talo::Ui& ui, const std::string& programDir, const cha
   if (!app.ProgramDir.empty() && app.ProgramDir.back() != '/') app.ProgramDir += '/';
   app.Settings.PropFilePath = app.ProgramFile(ifp);
   talo::LoadPropertyFile(app, ui);
-  return !app.FileProperty.SystemName.empty();
+  return !app.Doc.FileProperty.SystemName.empty();
 }
 
 bool Write(talo::App& app, talo::Ui& ui, const std::string& path) {
   app.DataFilePath = path;
   app.FileOpened = true;
   if (!talo::WriteDataFile(app, ui)) return false;
-  std::printf("%s: %d records\n", path.c_str(), app.NEntRec);
+  std::printf("%s: %d records\n", path.c_str(), app.Doc.NEntRec);
   return true;
 }
 
@@ -43,14 +43,14 @@ int main(int argc, char* argv[]) {
   talo::App solk;
   if (!Load(solk, ui, programDir, "solk.ifp")) return 1;
   if (!talo::LoadEvalFunction(solk, ui).empty()) return 1;
-  solk.FileProperty.FileComment[1] = "サンプルデータ：架空の200人の体力測定と生活習慣調査";
+  solk.Doc.FileProperty.FileComment[1] = "サンプルデータ：架空の200人の体力測定と生活習慣調査";
   talo::sample::FillSolkPersons(solk, 200, 20260613);
   if (!Write(solk, ui, outDir + "solk_sample.crd")) return 1;
 
   talo::App kembo;
   if (!Load(kembo, ui, programDir, "kembo.ifp")) return 1;
   talo::sample::FillKemboObservations(kembo, 60, 20260614);
-  kembo.FileProperty.FileComment[2] = "サンプルデータ：組立職場の1時間の観察";
+  kembo.Doc.FileProperty.FileComment[2] = "サンプルデータ：組立職場の1時間の観察";
   if (!Write(kembo, ui, outDir + "kembo_sample.crd")) return 1;
   return 0;
 }

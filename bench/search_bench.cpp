@@ -33,17 +33,17 @@ struct Dialog : talo::SearchDialogView {
 
 void FillGrid(talo::App& app) {
   const std::vector<std::string> samples = {"1", "23", "abc", "体重", "12.5", "はい", "2024/01/02", "ｱｲｳ", "欠損", "999"};
-  app.FileProperty.SystemName = "TALO";
-  app.NEntRec = 9999;
-  app.NEntItem = 512;
+  app.Doc.FileProperty.SystemName = "TALO";
+  app.Doc.NEntRec = 9999;
+  app.Doc.NEntItem = 512;
   app.FileOpened = true;
-  app.Grid.SetRows(10001);
-  app.Grid.SetCols(513);
+  app.Doc.Cells.SetRows(10001);
+  app.Doc.Cells.SetCols(513);
   std::size_t k = 0;
   for (int r = 1; r <= 9999; ++r)
-    for (int c = 1; c <= 512; ++c) app.Grid.SetText(r, c, samples[k++ % samples.size()]);
-  app.Grid.SetCurrent(1, 1);
-  app.Grid.SetSelection(9999, 512);
+    for (int c = 1; c <= 512; ++c) app.Doc.Cells.SetText(r, c, samples[k++ % samples.size()]);
+  app.Doc.Cells.SetCurrent(1, 1);
+  app.Doc.Cells.SetSelection(9999, 512);
 }
 
 void BM_ScanWithoutMatch(benchmark::State& state) {

@@ -13,7 +13,7 @@ namespace {
 talo::App& FullSolkFile() {
   static talo::App app = [] {
     talo::App a;
-    a.NEntItem = 48;
+    a.Doc.NEntItem = 48;
     std::string dir = std::string(TALO_SOURCE_DIR) + "/programdir/";
     talo::ParseCommentList(talo::ReadCp932File(dir + "SolkCmtLst.csv").text, a.Solk.Comments);
     talo::ParseEvalFunction(talo::ReadCp932File(dir + "SolkParaOrg.csv").text, a.Solk.Eval);
@@ -27,13 +27,13 @@ void BM_ScoreAllRecords(benchmark::State& state) {
   const talo::App& app = FullSolkFile();
   for (auto _ : state) {
     double sum = 0;
-    for (int r = 1; r <= app.NEntRec; ++r) {
+    for (int r = 1; r <= app.Doc.NEntRec; ++r) {
       talo::PersonResult p = talo::ScoreRecord(app, r);
       if (p.KindScore[talo::Overall]) sum += *p.KindScore[talo::Overall];
     }
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["records"] = app.NEntRec;
+  state.counters["records"] = app.Doc.NEntRec;
 }
 BENCHMARK(BM_ScoreAllRecords)->Unit(benchmark::kMillisecond);
 

@@ -31,7 +31,7 @@ talo::App& AppWithItems() {
   static talo::App app = [] {
     talo::App a;
     for (int i = 0; i < static_cast<int>(std::size(kTypes)); ++i) {
-      talo::ItemDef& d = a.ItemTable[static_cast<std::size_t>(i + 1)];
+      talo::ItemDef& d = a.Doc.ItemTable[static_cast<std::size_t>(i + 1)];
       d.Type = kTypes[i].type;
       d.NCode = kTypes[i].nCode;
       d.Missing = "-";

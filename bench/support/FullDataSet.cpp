@@ -117,31 +117,31 @@ std::string Value(const ItemDef& d, int item, std::mt19937& rng) {
 }  // namespace
 
 void MakeFullDataSet(App& app, std::uint32_t seed) {
-  app.FileProperty.SystemName = "TALO";
-  app.FileProperty.FileType = "NORMAL";
-  app.FileProperty.UserName = "ベンチマーク";
+  app.Doc.FileProperty.SystemName = "TALO";
+  app.Doc.FileProperty.FileType = "NORMAL";
+  app.Doc.FileProperty.UserName = "ベンチマーク";
   app.NMaxItem = kFullItems;
-  app.NEntItem = kFullItems;
-  app.ItemTable[0] = RecordNumberItem();
-  for (int i = 1; i <= kFullItems; ++i) DefineItem(app.ItemTable[static_cast<std::size_t>(i)], i);
+  app.Doc.NEntItem = kFullItems;
+  app.Doc.ItemTable[0] = RecordNumberItem();
+  for (int i = 1; i <= kFullItems; ++i) DefineItem(app.Doc.ItemTable[static_cast<std::size_t>(i)], i);
 
   std::mt19937 rng(seed);
-  CellStore& g = app.Grid;
+  CellStore& g = app.Doc.Cells;
   g.ClearCells();
   g.SetCols(kFullItems + 1);
   g.SetRows(kFullRecords + 2);
   std::vector<std::string> row(static_cast<std::size_t>(kFullItems) + 1);
   row[0] = "No.";
   for (int i = 1; i <= kFullItems; ++i)
-    row[static_cast<std::size_t>(i)] = ItemHeading(i, app.ItemTable[static_cast<std::size_t>(i)].Name);
+    row[static_cast<std::size_t>(i)] = ItemHeading(i, app.Doc.ItemTable[static_cast<std::size_t>(i)].Name);
   g.SetRowTexts(0, row);
   for (int r = 1; r <= kFullRecords; ++r) {
     row[0] = std::to_string(r);
     for (int i = 1; i <= kFullItems; ++i)
-      row[static_cast<std::size_t>(i)] = Value(app.ItemTable[static_cast<std::size_t>(i)], i, rng);
+      row[static_cast<std::size_t>(i)] = Value(app.Doc.ItemTable[static_cast<std::size_t>(i)], i, rng);
     g.SetRowTexts(r, row);
   }
-  app.NEntRec = kFullRecords;
+  app.Doc.NEntRec = kFullRecords;
   g.SetCurrent(1, 1);
 }
 

@@ -77,7 +77,7 @@ void Answers(Rng& rng, Person& p) {
 
 // The sum of the answers' effects on each score kind.
 std::array<double, 4> Effects(App& app, const Person& p) {
-  app.Grid.SetRowTexts(1, p.cells);
+  app.Doc.Cells.SetRowTexts(1, p.cells);
   PersonResult r = ScoreRecord(app, 1);
   std::array<double, 4> e{};
   for (int s = 1; s <= 3; ++s)
@@ -127,13 +127,13 @@ std::string Date(Rng& rng) { return fmt::format("2026/06/{:02d}", Pick(rng, 1, 1
 }  // namespace
 
 void PrepareGrid(App& app, int records) {
-  app.NEntRec = records;
-  app.Grid.SetCols(app.NEntItem + 1);
-  app.Grid.SetRows(records + 1);
-  app.Grid.SetText(0, 0, "No.");
-  for (int i = 1; i <= app.NEntItem; ++i)
-    app.Grid.SetText(0, i, ItemHeading(i, Trim(app.ItemTable[static_cast<std::size_t>(i)].Name)));
-  for (int r = 1; r <= records; ++r) app.Grid.SetText(r, 0, std::to_string(r));
+  app.Doc.NEntRec = records;
+  app.Doc.Cells.SetCols(app.Doc.NEntItem + 1);
+  app.Doc.Cells.SetRows(records + 1);
+  app.Doc.Cells.SetText(0, 0, "No.");
+  for (int i = 1; i <= app.Doc.NEntItem; ++i)
+    app.Doc.Cells.SetText(0, i, ItemHeading(i, Trim(app.Doc.ItemTable[static_cast<std::size_t>(i)].Name)));
+  for (int r = 1; r <= records; ++r) app.Doc.Cells.SetText(r, 0, std::to_string(r));
 }
 
 void FillSolkPersons(App& app, int persons, std::uint32_t seed) {
@@ -169,7 +169,7 @@ void FillSolkPersons(App& app, int persons, std::uint32_t seed) {
     p.cells[48] = Chance(rng, 0.05) ? "腰痛のため背筋力は軽めに実施" : "";
     if (k % 97 == 50) p.cells[6].clear();  // age not given
   }
-  for (int k = 0; k < persons; ++k) app.Grid.SetRowTexts(k + 1, people[static_cast<std::size_t>(k)].cells);
+  for (int k = 0; k < persons; ++k) app.Doc.Cells.SetRowTexts(k + 1, people[static_cast<std::size_t>(k)].cells);
 }
 
 namespace {
@@ -203,7 +203,7 @@ const std::vector<Posture>& PosturesOf(int work) {
 void FillKemboObservations(App& app, int minutes, std::uint32_t seed) {
   Rng rng(seed);
   const int records = minutes * 2;
-  app.FileProperty.FileComment[1] = "00:00:30";
+  app.Doc.FileProperty.FileComment[1] = "00:00:30";
   PrepareGrid(app, records);
   // The hour: preparation, three carry-assemble-inspect cycles with a short
   // break, then cleaning up.
@@ -230,7 +230,7 @@ void FillKemboObservations(App& app, int minutes, std::uint32_t seed) {
     cells[6] = JudgeAc(app, cells[2], cells[3], cells[4], cells[5]);
     cells[7] = std::to_string(code);
     cells[8] = p.comment;
-    app.Grid.SetRowTexts(r, cells);
+    app.Doc.Cells.SetRowTexts(r, cells);
   }
 }
 

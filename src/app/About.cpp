@@ -7,7 +7,7 @@
 namespace talo {
 
 AboutText AboutBoxText(const App& app) {
-  const std::string& system = app.FileProperty.SystemName;
+  const std::string& system = app.Doc.FileProperty.SystemName;
   AboutText t;
   t.caption = system + "のﾊﾞｰｼﾞｮﾝ情報";
   t.heading = "統計解析ソフトTALO";
@@ -40,7 +40,7 @@ std::string SystemIconPath(const App& app) {
 }
 
 void StartSysInfo(App& app, Ui& ui) {
-  ui.Message("現時点ではｼｽﾃﾑ情報を使用できません", app.FileProperty.SystemName, Icon::None);
+  ui.Message("現時点ではｼｽﾃﾑ情報を使用できません", app.Doc.FileProperty.SystemName, Icon::None);
 }
 
 }  // namespace talo

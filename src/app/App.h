@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "app/MenuState.h"
-#include "data/ItemTable.h"
+#include "data/Document.h"
 #include "fitness/SolkState.h"
-#include "platform/CellStore.h"
 #include "platform/ReportView.h"
 #include "posture/KemboState.h"
 
@@ -23,31 +22,19 @@ struct AppSettings {
   double WinTop = 0, WinLeft = 0, WinHeight = 0, WinWidth = 0;
 };
 
-struct FilePropertyData {
-  std::string SystemName;
-  std::string FileType;
-  std::string UserName;
-  std::array<std::string, 4> FileComment;
-};
-
 struct App {
   // The program folder, with a trailing "/" (empty stays empty).
   std::string ProgramDir;
 
   AppSettings Settings;
-  FilePropertyData FileProperty;
-  std::vector<ItemDef> ItemTable = std::vector<ItemDef>(kItemStorage);
-  CellStore Grid;  // vsfMain: the records, heading row 0 and number column 0
+  Document Doc;  // the open data file (or the template's empty one)
 
-  int NEntRec = 0;
-  int NEntItem = 0;
   int CurRec = 1;
   int CurItem = 1;
   int NMaxRec = 9999;
   int NMaxItem = 512;
   int NMaxCode = 50;
   int NMinRow = 50;
-  int NHiddenItem = 0;
 
   bool FileOpened = false;
   bool Modified = false;
@@ -85,8 +72,8 @@ struct App {
   KemboState Kembo;
   SolkState Solk;
 
-  bool IsKembo() const { return FileProperty.SystemName == "KEMBO"; }
-  bool IsSolk() const { return FileProperty.SystemName == "SOLK"; }
+  bool IsKembo() const { return Doc.IsKembo(); }
+  bool IsSolk() const { return Doc.IsSolk(); }
   // Program folder & name.
   std::string ProgramFile(const std::string& name) const { return ProgramDir + name; }
 };

@@ -75,19 +75,19 @@ void SetMenusFileOpen(App& app, Ui& ui) {
 void UpdateMenus(App& app, Ui& ui) {
   MenuState& m = app.Menus;
   const bool kembo = app.IsKembo();
-  const bool anyRec = app.NEntRec > 0;
+  const bool anyRec = app.Doc.NEntRec > 0;
   Enable(m, {"OverWriteSave", "上書き保存"}, app.Modified);
   m["中止"].enabled = false;
   Enable(m, {"InsRec", "DelRec", "CopyRec", "SearchTxt", "ReplaceTxt", "レコード削除", "コピー", "検索",
              "DataCheck", "RecTop", "RecLast", "RecNew"},
          anyRec);
   Enable(m, {"PasteRec", "貼り付け"}, anyRec && app.NCopyRec > 0);
-  Enable(m, {"USortRec", "DSortRec", "ソート（小→大）", "ソート（大→小）"}, app.NEntRec > 1);
+  Enable(m, {"USortRec", "DSortRec", "ソート（小→大）", "ソート（大→小）"}, app.Doc.NEntRec > 1);
   Show(m, {"sepKembo", "KemboTablet"}, kembo);
   m["KemboTablet"].enabled = kembo;
   m["OTWin"].visible = kembo && m["KemboTablet"].enabled && m["KemboTablet"].checked;
   m["ItemHidden"].enabled = true;
-  m["AllItemDisp"].enabled = app.NHiddenItem > 0;
+  m["AllItemDisp"].enabled = app.Doc.NHiddenItem > 0;
   if (kembo || app.IsSolk()) m["Analysis"].enabled = anyRec;
   ui.MenusChanged();
 }
@@ -100,7 +100,7 @@ bool CommandAvailable(const App& app, const std::string& name) {
 }
 
 std::string MainCaption(const App& app) {
-  std::string caption = app.FileProperty.SystemName + " ver." + std::to_string(VersionMajor) + "." +
+  std::string caption = app.Doc.FileProperty.SystemName + " ver." + std::to_string(VersionMajor) + "." +
                         std::to_string(VersionMinor) + "." + std::to_string(VersionRevision);
   if (!TrimView(app.DataFilePath).empty()) caption += "  - " + app.DataFilePath;
   return caption;

@@ -19,7 +19,7 @@ bool StartUp(App& app, Ui& ui) {
 
   ReadSettings(app, ui);
   LoadPropertyFile(app, ui);
-  if (app.FileProperty.SystemName.empty()) return false;
+  if (app.Doc.FileProperty.SystemName.empty()) return false;
 
   // The system's icon from the program folder; without it the built-in icon stays.
   std::string icon = SystemIconPath(app);

@@ -110,7 +110,7 @@ std::string LoadForCli(App& app, Ui& ui, const std::string& ifp, const std::stri
   if (kind == Kind::Unknown) return kDataFileLoadError + std::string(": ") + file + " (拡張子は .crd, .csv, .txt)";
   if (kind == Kind::Csv) {
     LoadPropertyFile(app, ui);
-    if (app.FileProperty.SystemName.empty()) return "ファイルプロパティファイルを読み込めません";
+    if (app.Doc.FileProperty.SystemName.empty()) return "ファイルプロパティファイルを読み込めません";
     app.DataFileKind = "csv";
     app.CsvFilePath = Absolute(file);
   } else {
@@ -136,7 +136,7 @@ std::string OneLine(std::string s) {
 }
 
 std::string InfoText(const App& app) {
-  const FilePropertyData& p = app.FileProperty;
+  const FilePropertyData& p = app.Doc.FileProperty;
   const bool kembo = p.FileType == "KEMBO";
   std::string t;
   t += "ファイル: " + app.DataFilePath + "\n";
@@ -149,11 +149,11 @@ std::string InfoText(const App& app) {
   t += std::string(kembo ? "補足情報B" : "補足情報3") + ": " + OneLine(p.FileComment[3]) + "\n";
   const int n = ItemCountToWrite(app);
   t += "項目数: " + std::to_string(n) + "\n";
-  t += "レコード数: " + std::to_string(app.NEntRec) + "\n";
-  t += "非表示項目数: " + std::to_string(app.NHiddenItem) + "\n";
+  t += "レコード数: " + std::to_string(app.Doc.NEntRec) + "\n";
+  t += "非表示項目数: " + std::to_string(app.Doc.NHiddenItem) + "\n";
   t += "\n番号\t項目名\t型\t欠損値\t非該当\t幅\t非表示\tコード数\tコード\n";
   for (int i = 1; i <= n; ++i) {
-    const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+    const ItemDef& d = app.Doc.ItemTable[static_cast<std::size_t>(i)];
     t += std::to_string(i) + "\t" + OneLine(d.Name) + "\t" + std::string(TypeCaption(d.Type)) + "\t" +
          OneLine(d.Missing) + "\t" + OneLine(d.NotAppl) + "\t" + std::to_string(d.Width) + "\t" +
          (d.Hidden ? "True" : "False") + "\t" + std::to_string(d.NCode) + "\t";

@@ -54,7 +54,7 @@ int RunScoresCommand(App& app, const std::vector<std::string>& args) {
   }
 
   std::string out = ScoresCsvHeader() + "\n";
-  for (int r = 1; r <= app.NEntRec; ++r) out += ScoresCsvLine(r, ScoreRecord(app, r)) + "\n";
+  for (int r = 1; r <= app.Doc.NEntRec; ++r) out += ScoresCsvLine(r, ScoreRecord(app, r)) + "\n";
   if (cp932) {
     // The header and the numbers are ASCII; CR LF as in every file of the program.
     std::string crlf;

@@ -34,8 +34,8 @@ constexpr int kTwipsPerHalfWidth = 100;
 constexpr int kCellMarginTwips = 180;
 
 void FitColumnWidths(App& app) {
-  CellStore& g = app.Grid;
-  const int lastRow = std::min(app.NEntRec, g.Rows() - 1);
+  CellStore& g = app.Doc.Cells;
+  const int lastRow = std::min(app.Doc.NEntRec, g.Rows() - 1);
   for (int c = 0; c < g.Cols(); ++c) {
     int units = 0;
     for (int r = 0; r <= lastRow; ++r) units = std::max(units, HalfWidthUnits(g.Text(r, c)));
@@ -46,12 +46,12 @@ void FitColumnWidths(App& app) {
 // After the export the grid shows its record rows and every item column
 // with the heading rule, alignment by type and widths fitted to contents.
 void RestoreAfterExport(App& app) {
-  CellStore& g = app.Grid;
-  g.SetRows(app.NEntRec < 50 ? 51 : app.NEntRec + 2);
+  CellStore& g = app.Doc.Cells;
+  g.SetRows(app.Doc.NEntRec < 50 ? 51 : app.Doc.NEntRec + 2);
   g.SetCols(app.NMaxItem + 1);
   g.SetText(0, 0, "No.");
   for (int i = 1; i <= app.NMaxItem && i < kItemStorage; ++i) {
-    const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+    const ItemDef& d = app.Doc.ItemTable[static_cast<std::size_t>(i)];
     g.SetText(0, i, ItemHeading(i, d.Name));
     g.SetColAlign(i, IsLeftAligned(d.Type) ? CellAlign::Left : CellAlign::Right);
   }
@@ -63,7 +63,7 @@ std::string PlaceOfUnsavable(const App& app, int rows, int cols) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       std::string bad;
-      if (!EncodeCp932(app.Grid.Text(r, c), &bad))
+      if (!EncodeCp932(app.Doc.Cells.Text(r, c), &bad))
         return (r == 0 ? "見出し " + std::to_string(c) + "列目" : CellPlace(app, r, c)) +
                " に保存できない文字があります [" + bad + "]";
     }
@@ -105,12 +105,12 @@ void CsvFileLoad(App& app, Ui& ui) {
 
 std::string ExportCsv(App& app, const std::string& path) {
   const bool general = !app.IsKembo() && !app.IsSolk();
-  const int n = std::min(general ? ItemCountToWrite(app) : app.NEntItem, kItemStorage - 1);
-  const int rows = app.NEntRec + 1, cols = n + 1;
-  if (app.Grid.Cols() < cols) app.Grid.SetCols(cols);
-  if (app.Grid.Rows() < rows) app.Grid.SetRows(rows);
-  for (int i = 1; i <= n; ++i) app.Grid.SetText(0, i, app.ItemTable[static_cast<std::size_t>(i)].Name);
-  const std::string text = GridToCsv(app.Grid, rows, cols);
+  const int n = std::min(general ? ItemCountToWrite(app) : app.Doc.NEntItem, kItemStorage - 1);
+  const int rows = app.Doc.NEntRec + 1, cols = n + 1;
+  if (app.Doc.Cells.Cols() < cols) app.Doc.Cells.SetCols(cols);
+  if (app.Doc.Cells.Rows() < rows) app.Doc.Cells.SetRows(rows);
+  for (int i = 1; i <= n; ++i) app.Doc.Cells.SetText(0, i, app.Doc.ItemTable[static_cast<std::size_t>(i)].Name);
+  const std::string text = GridToCsv(app.Doc.Cells, rows, cols);
   std::string unsavable;
   if (!EncodeCp932(text)) unsavable = PlaceOfUnsavable(app, rows, cols);
   RestoreAfterExport(app);

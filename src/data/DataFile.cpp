@@ -41,7 +41,7 @@ std::string Unwritable(const std::string& text, bool quoted) {
 // Where a text of the properties or item definitions cannot be written, or
 // empty when all can.
 std::string CheckTextMember(const App& app, int n) {
-  const FilePropertyData& p = app.FileProperty;
+  const FilePropertyData& p = app.Doc.FileProperty;
   const std::pair<const char*, const std::string*> props[] = {
       {"システム名", &p.SystemName},   {"ファイル種別", &p.FileType},   {"作成者", &p.UserName},
       {"コメント", &p.FileComment[0]}, {"補足情報１", &p.FileComment[1]}, {"補足情報２", &p.FileComment[2]},
@@ -51,7 +51,7 @@ std::string CheckTextMember(const App& app, int n) {
       return std::string("ファイルプロパティの") + label + "に保存できない文字があります [" + bad + "]";
   }
   for (int i = 1; i <= n; ++i) {
-    const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+    const ItemDef& d = app.Doc.ItemTable[static_cast<std::size_t>(i)];
     std::vector<const std::string*> texts = {&d.Name, &d.Comment, &d.Missing, &d.NotAppl};
     for (int k = 1; k <= d.NCode; ++k) {
       if (d.Type == ItemType::SaFree) texts.push_back(&d.Code(k).CodeValue);
@@ -66,14 +66,14 @@ std::string CheckTextMember(const App& app, int n) {
 }
 
 std::string TextMember(const App& app, int n) {
-  const FilePropertyData& p = app.FileProperty;
+  const FilePropertyData& p = app.Doc.FileProperty;
   std::string out = "TALO\r\n";
   for (const std::string* s : {&p.SystemName, &p.FileType, &p.UserName, &p.FileComment[0],
                                &p.FileComment[1], &p.FileComment[2], &p.FileComment[3]})
     out += *s + "\r\n";
   out += NumberField(static_cast<long long>(n)) + "\r\n";
   for (int i = 1; i <= n; ++i) {
-    const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+    const ItemDef& d = app.Doc.ItemTable[static_cast<std::size_t>(i)];
     out += NumberField(static_cast<long long>(i));
     out += "," + Quoted(d.Name) + "," + Quoted(d.Comment) + ",";
     out += NumberField(static_cast<long long>(d.Type));
@@ -91,9 +91,9 @@ std::string TextMember(const App& app, int n) {
 }
 
 void SetHeadings(App& app) {
-  app.Grid.SetText(0, 0, "No.");
+  app.Doc.Cells.SetText(0, 0, "No.");
   for (int i = 1; i <= app.NMaxItem; ++i)
-    app.Grid.SetText(0, i, ItemHeading(i, app.ItemTable[static_cast<std::size_t>(i)].Name));
+    app.Doc.Cells.SetText(0, i, ItemHeading(i, app.Doc.ItemTable[static_cast<std::size_t>(i)].Name));
 }
 
 CellAlign AlignOf(int type) { return IsLeftAligned(type) ? CellAlign::Left : CellAlign::Right; }
@@ -101,16 +101,16 @@ CellAlign AlignOf(int type) { return IsLeftAligned(type) ? CellAlign::Left : Cel
 // After a save the grid shows its record rows again and, in the general
 // system, all item columns with their headings, alignments and widths.
 void RestoreGrid(App& app) {
-  int rows = (app.NEntRec < 50 ? 50 : app.NEntRec + 1) + 1;
-  if (app.Grid.Rows() != rows) app.Grid.SetRows(rows);
-  if (IsGeneralSystem(app) && app.Grid.Cols() < app.NMaxItem + 1) {
-    int from = app.Grid.Cols();
-    app.Grid.SetCols(app.NMaxItem + 1);
+  int rows = (app.Doc.NEntRec < 50 ? 50 : app.Doc.NEntRec + 1) + 1;
+  if (app.Doc.Cells.Rows() != rows) app.Doc.Cells.SetRows(rows);
+  if (IsGeneralSystem(app) && app.Doc.Cells.Cols() < app.NMaxItem + 1) {
+    int from = app.Doc.Cells.Cols();
+    app.Doc.Cells.SetCols(app.NMaxItem + 1);
     for (int i = std::max(from, 1); i <= app.NMaxItem; ++i) {
-      const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
-      app.Grid.SetText(0, i, ItemHeading(i, d.Name));
-      app.Grid.SetColAlign(i, AlignOf(d.Type));
-      app.Grid.SetColWidth(i, d.Width);
+      const ItemDef& d = app.Doc.ItemTable[static_cast<std::size_t>(i)];
+      app.Doc.Cells.SetText(0, i, ItemHeading(i, d.Name));
+      app.Doc.Cells.SetColAlign(i, AlignOf(d.Type));
+      app.Doc.Cells.SetColWidth(i, d.Width);
     }
   }
 }
@@ -145,7 +145,7 @@ TextResult ParseTextMember(const App& app, std::string_view text, TextMemberData
     why = "データファイルではありません (1行目が TALO ではありません)";
     return TextResult::Foreign;
   }
-  if (Trim(head[1]) != app.FileProperty.SystemName) {
+  if (Trim(head[1]) != app.Doc.FileProperty.SystemName) {
     why = "他のシステムのデータファイルです (" + Trim(head[1]) + ")";
     return TextResult::Foreign;
   }
@@ -154,7 +154,7 @@ TextResult ParseTextMember(const App& app, std::string_view text, TextMemberData
     return TextResult::Damaged;
   }
   std::string type = Trim(head[2]);
-  out.props.SystemName = app.FileProperty.SystemName;
+  out.props.SystemName = app.Doc.FileProperty.SystemName;
   out.props.FileType = (type == "KEMBO" || type == "SOLK" || type == "NORMAL") ? type : "NORMAL";
   out.props.UserName = Trim(head[3]);
   for (std::size_t k = 0; k < 4; ++k) out.props.FileComment[k] = Trim(head[4 + k]);
@@ -278,9 +278,9 @@ Outcome ReadContainer(App& app, int& itemCountRead, std::string& why) {
     return Outcome::Failed;
   }
   // Everything read: take it over.
-  app.FileProperty = data.props;
-  for (std::size_t i = 0; i < data.items.size(); ++i) app.ItemTable[i + 1] = std::move(data.items[i]);
-  app.Grid = std::move(grid);
+  app.Doc.FileProperty = data.props;
+  for (std::size_t i = 0; i < data.items.size(); ++i) app.Doc.ItemTable[i + 1] = std::move(data.items[i]);
+  app.Doc.Cells = std::move(grid);
   itemCountRead = static_cast<int>(data.items.size());
   return Outcome::Ok;
 }
@@ -288,7 +288,7 @@ Outcome ReadContainer(App& app, int& itemCountRead, std::string& why) {
 // Steps after the grid holds the file's cells: column checks, headings,
 // counts, record numbers and column display.
 std::string FinishLoad(App& app, int itemCountRead, bool csv) {
-  CellStore& g = app.Grid;
+  CellStore& g = app.Doc.Cells;
   app.Modified = false;
   const int c = g.Cols();
   int m;
@@ -302,33 +302,33 @@ std::string FinishLoad(App& app, int itemCountRead, bool csv) {
   }
   if (csv) {
     for (int i = 1; i <= m && i < kItemStorage; ++i)
-      app.ItemTable[static_cast<std::size_t>(i)].Name = Trim(g.Text(0, i));
+      app.Doc.ItemTable[static_cast<std::size_t>(i)].Name = Trim(g.Text(0, i));
   }
   if (m < app.NMaxItem) g.SetCols(app.NMaxItem + 1);
   SetHeadings(app);
-  app.NEntItem = app.NMaxItem;
+  app.Doc.NEntItem = app.NMaxItem;
 
-  app.NEntRec = std::max(g.Rows() - 1, 0);
-  if (app.NEntRec > 0 && g.RowBlank(app.NEntRec, 1, app.NEntItem)) --app.NEntRec;
-  g.SetRows(app.NEntRec + 2);
-  if (app.NEntRec < 1) {
+  app.Doc.NEntRec = std::max(g.Rows() - 1, 0);
+  if (app.Doc.NEntRec > 0 && g.RowBlank(app.Doc.NEntRec, 1, app.Doc.NEntItem)) --app.Doc.NEntRec;
+  g.SetRows(app.Doc.NEntRec + 2);
+  if (app.Doc.NEntRec < 1) {
     g.SetCurrent(1, 1);
     if (app.IsKembo()) g.SetText(1, 1, "00:00:00");
   }
-  for (int r = 1; r <= app.NEntRec; ++r) g.SetText(r, 0, std::to_string(r));
+  for (int r = 1; r <= app.Doc.NEntRec; ++r) g.SetText(r, 0, std::to_string(r));
   // The empty row after the last record carries no number.
-  for (int r = app.NEntRec + 1; r < g.Rows(); ++r) g.SetText(r, 0, "");
-  app.NHiddenItem = 0;
+  for (int r = app.Doc.NEntRec + 1; r < g.Rows(); ++r) g.SetText(r, 0, "");
+  app.Doc.NHiddenItem = 0;
   for (int i = 0; i <= app.NMaxItem; ++i) {
-    const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+    const ItemDef& d = app.Doc.ItemTable[static_cast<std::size_t>(i)];
     if (i >= 1) g.SetColAlign(i, AlignOf(d.Type));
     g.SetColWidth(i, d.Width);
     g.SetColHidden(i, d.Hidden);
-    if (i >= 1 && d.Hidden) ++app.NHiddenItem;
+    if (i >= 1 && d.Hidden) ++app.Doc.NHiddenItem;
   }
   app.CurRec = 1;
   app.CurItem = 1;
-  g.SetRows((app.NEntRec < 50 ? 50 : app.NEntRec + 1) + 1);
+  g.SetRows((app.Doc.NEntRec < 50 ? 50 : app.Doc.NEntRec + 1) + 1);
   g.SetCurrent(1, 1);
   return {};
 }
@@ -336,21 +336,21 @@ std::string FinishLoad(App& app, int itemCountRead, bool csv) {
 }  // namespace
 
 std::string CellPlace(const App& app, int record, int item) {
-  const std::string& name = item >= 0 && item < static_cast<int>(app.ItemTable.size())
-                                ? app.ItemTable[static_cast<std::size_t>(item)].Name
+  const std::string& name = item >= 0 && item < static_cast<int>(app.Doc.ItemTable.size())
+                                ? app.Doc.ItemTable[static_cast<std::size_t>(item)].Name
                                 : std::string();
   return "第" + std::to_string(record) + "レコード / " + std::to_string(item) + ")" + name;
 }
 
 int ItemCountToWrite(const App& app) {
-  if (!IsGeneralSystem(app) || app.NEntRec <= 0) return app.NEntItem;
-  const int last = std::min(app.NEntItem, kItemStorage - 1);
+  if (!IsGeneralSystem(app) || app.Doc.NEntRec <= 0) return app.Doc.NEntItem;
+  const int last = std::min(app.Doc.NEntItem, kItemStorage - 1);
   for (int i = last; i >= 1; --i) {
-    if (!Trim(app.ItemTable[static_cast<std::size_t>(i)].Name).empty()) return i;
-    for (int r = 1; r <= app.NEntRec; ++r)
-      if (!TrimView(app.Grid.Text(r, i)).empty()) return i;
+    if (!Trim(app.Doc.ItemTable[static_cast<std::size_t>(i)].Name).empty()) return i;
+    for (int r = 1; r <= app.Doc.NEntRec; ++r)
+      if (!TrimView(app.Doc.Cells.Text(r, i)).empty()) return i;
   }
-  return app.NEntItem;
+  return app.Doc.NEntItem;
 }
 
 bool WriteDataFile(App& app, Ui& ui) {
@@ -369,8 +369,8 @@ bool WriteDataFile(App& app, Ui& ui) {
   // 2.-3. Work files in the program folder.
   const std::string wk1 = app.ProgramFile(kTextMember), wk2 = app.ProgramFile(kGridMember);
   if (std::string e = WriteCp932File(wk1, TextMember(app, n)); !e.empty()) return fail(e);
-  const int cols = IsGeneralSystem(app) ? n + 1 : app.NEntItem + 1;
-  GridMemberResult grid = EncodeGridMember(app.Grid, app.NEntRec + 1, cols);
+  const int cols = IsGeneralSystem(app) ? n + 1 : app.Doc.NEntItem + 1;
+  GridMemberResult grid = EncodeGridMember(app.Doc.Cells, app.Doc.NEntRec + 1, cols);
   // 4. The grid shows all its rows and columns again.
   RestoreGrid(app);
   if (!grid.error.empty()) {
@@ -395,9 +395,9 @@ bool WriteDataFile(App& app, Ui& ui) {
 
 std::string ReadDataFileWithReason(App& app, Ui& ui) {
   app.LoadOk = true;
-  app.Grid.ClearCells();
-  app.Grid.SetRows(1);
-  app.Grid.SetCols(1);
+  app.Doc.Cells.ClearCells();
+  app.Doc.Cells.SetRows(1);
+  app.Doc.Cells.SetCols(1);
   auto failed = [&](const std::string& why, bool cancelled) {
     app.LoadOk = false;
     if (cancelled) app.Cancelled = 1;
@@ -407,20 +407,20 @@ std::string ReadDataFileWithReason(App& app, Ui& ui) {
   const bool csv = app.DataFileKind != "crd";
   int itemCountRead = 0;
   if (csv) {
-    if (std::string e = LoadCsvIntoGrid(app.CsvFilePath, app.Grid); !e.empty()) return failed(e, true);
+    if (std::string e = LoadCsvIntoGrid(app.CsvFilePath, app.Doc.Cells); !e.empty()) return failed(e, true);
     app.DataFilePath = app.CsvFilePath;
-    itemCountRead = app.NEntItem;
+    itemCountRead = app.Doc.NEntItem;
   } else {
     LoadPropertyFile(app, ui);
-    if (app.FileProperty.SystemName.empty()) return failed("ファイルプロパティファイルを読み込めません", false);
+    if (app.Doc.FileProperty.SystemName.empty()) return failed("ファイルプロパティファイルを読み込めません", false);
     if (AsciiLower(app.DataFilePath) == AsciiLower(app.ProgramFile("無題.crd"))) {
-      app.Grid.ClearCells();
-      app.Grid.SetRows(1);
-      app.Grid.SetCols(app.NEntItem + 1);
-      app.Grid.SetText(0, 0, "No.");
-      for (int i = 1; i <= app.NEntItem; ++i)
-        app.Grid.SetText(0, i, ItemHeading(i, app.ItemTable[static_cast<std::size_t>(i)].Name));
-      itemCountRead = app.NEntItem;
+      app.Doc.Cells.ClearCells();
+      app.Doc.Cells.SetRows(1);
+      app.Doc.Cells.SetCols(app.Doc.NEntItem + 1);
+      app.Doc.Cells.SetText(0, 0, "No.");
+      for (int i = 1; i <= app.Doc.NEntItem; ++i)
+        app.Doc.Cells.SetText(0, i, ItemHeading(i, app.Doc.ItemTable[static_cast<std::size_t>(i)].Name));
+      itemCountRead = app.Doc.NEntItem;
     } else {
       std::string why;
       Outcome o = ReadContainer(app, itemCountRead, why);

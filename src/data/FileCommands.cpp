@@ -48,7 +48,7 @@ std::string FolderOfChosenPath(std::string_view path) {
 FileDialog DataFileDialog(const App& app, std::string title) {
   FileDialog d;
   d.title = std::move(title);
-  d.filter = app.FileProperty.SystemName + "ファイル(*.crd)";
+  d.filter = app.Doc.FileProperty.SystemName + "ファイル(*.crd)";
   d.initialDir = app.Settings.DataFolder;
   // The dialog starts in the data folder; its name box holds the present
   // file's name (a full path there would send the dialog to another folder).

@@ -8,12 +8,12 @@ namespace talo {
 
 FilePropertyFields FilePropertyOpen(const App& app) {
   FilePropertyFields f;
-  f.itemCount = std::to_string(app.NEntItem);
-  f.recordCount = std::to_string(app.NEntRec);
-  const std::string& type = app.FileProperty.FileType;
+  f.itemCount = std::to_string(app.Doc.NEntItem);
+  f.recordCount = std::to_string(app.Doc.NEntRec);
+  const std::string& type = app.Doc.FileProperty.FileType;
   f.fileTypeIndex = type == "KEMBO" ? 1 : type == "SOLK" ? 2 : 0;
-  f.userName = Trim(app.FileProperty.UserName);
-  for (std::size_t k = 0; k < 4; ++k) f.comments[k] = Trim(app.FileProperty.FileComment[k]);
+  f.userName = Trim(app.Doc.FileProperty.UserName);
+  for (std::size_t k = 0; k < 4; ++k) f.comments[k] = Trim(app.Doc.FileProperty.FileComment[k]);
   if (f.fileTypeIndex == 1)
     f.commentLabels = {"記録間隔(hh:mm:ss)", "補　足　情　報　Ａ", "補　足　情　報　Ｂ"};
   else
@@ -24,8 +24,8 @@ FilePropertyFields FilePropertyOpen(const App& app) {
 bool FilePropertyDecide(App& app, Ui& ui, FilePropertyFields& f) {
   bool changed = false;
   std::string user = Trim(f.userName);
-  if (user != app.FileProperty.UserName) {
-    app.FileProperty.UserName = user;
+  if (user != app.Doc.FileProperty.UserName) {
+    app.Doc.FileProperty.UserName = user;
     changed = true;
   }
   if (f.fileTypeIndex == 1) {
@@ -42,8 +42,8 @@ bool FilePropertyDecide(App& app, Ui& ui, FilePropertyFields& f) {
   }
   for (std::size_t k = 0; k < 4; ++k) {
     std::string text = Trim(f.comments[k]);
-    if (text != app.FileProperty.FileComment[k]) {
-      app.FileProperty.FileComment[k] = text;
+    if (text != app.Doc.FileProperty.FileComment[k]) {
+      app.Doc.FileProperty.FileComment[k] = text;
       changed = true;
     }
   }

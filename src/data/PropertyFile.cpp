@@ -131,8 +131,8 @@ void LoadPropertyFile(App& app, Ui& ui) {
   app.NMaxItem = 512;
   app.NMaxCode = 50;
   app.NMinRow = 50;
-  for (auto& item : app.ItemTable) item.Hidden = false;
-  app.FileProperty = FilePropertyData{};
+  for (auto& item : app.Doc.ItemTable) item.Hidden = false;
+  app.Doc.FileProperty = FilePropertyData{};
 
   // 2. The named file, else the fallbacks.
   if (!FileExists(app.Settings.PropFilePath)) {
@@ -172,14 +172,14 @@ void LoadPropertyFile(App& app, Ui& ui) {
   const int n = static_cast<int>(parsed.items.size());
   // Items beyond the template's exist with blank definitions.
   for (int i = 1; i < kItemStorage; ++i)
-    app.ItemTable[static_cast<std::size_t>(i)] =
+    app.Doc.ItemTable[static_cast<std::size_t>(i)] =
         i <= n ? std::move(parsed.items[static_cast<std::size_t>(i) - 1]) : ItemDef{};
   // 6. Item 0, the record-number column.
-  app.ItemTable[0] = RecordNumberItem();
+  app.Doc.ItemTable[0] = RecordNumberItem();
 
   // 9. Counts and buffers.
-  app.NEntItem = n;
-  app.NEntRec = 0;
+  app.Doc.NEntItem = n;
+  app.Doc.NEntRec = 0;
   app.CurRec = 1;
   app.NCopyRec = 0;
   app.NCopyItem = 0;
@@ -187,13 +187,13 @@ void LoadPropertyFile(App& app, Ui& ui) {
   app.SearchText.clear();
   app.ReplaceFrom.clear();
   app.ReplaceTo.clear();
-  app.FileProperty = parsed.props;
+  app.Doc.FileProperty = parsed.props;
 
   // 10. Limits of the system.
-  if (app.FileProperty.SystemName == "KEMBO") {
+  if (app.Doc.FileProperty.SystemName == "KEMBO") {
     app.NMaxItem = 8;
     app.NMaxCode = 20;
-  } else if (app.FileProperty.SystemName == "SOLK") {
+  } else if (app.Doc.FileProperty.SystemName == "SOLK") {
     app.NMaxItem = 48;
     app.NMaxCode = 50;
   } else {
@@ -202,9 +202,9 @@ void LoadPropertyFile(App& app, Ui& ui) {
   }
 
   // 11. The system's own tables.
-  if (app.FileProperty.SystemName == "KEMBO") LoadAcTable(app, ui);
-  else if (app.FileProperty.SystemName == "SOLK") LoadCommentList(app, ui);
-  if (app.FileProperty.SystemName.empty()) return;
+  if (app.Doc.FileProperty.SystemName == "KEMBO") LoadAcTable(app, ui);
+  else if (app.Doc.FileProperty.SystemName == "SOLK") LoadCommentList(app, ui);
+  if (app.Doc.FileProperty.SystemName.empty()) return;
 
   // 12.-13. Caption and menus.
   ui.SetMainCaption(MainCaption(app));

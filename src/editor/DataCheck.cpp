@@ -17,10 +17,10 @@ void CheckAllData(App& app, Ui& ui) {
   app.AbortRequested = 0;
   StatusLogClear(app, ui);
   BeginProgress(app, ui, "データチェック");
-  app.CurRec = app.Grid.Row();
-  app.CurItem = app.Grid.Col();
+  app.CurRec = app.Doc.Cells.Row();
+  app.CurItem = app.Doc.Cells.Col();
 
-  const int items = std::min(app.NEntItem, static_cast<int>(app.ItemTable.size()) - 1);
+  const int items = std::min(app.Doc.NEntItem, static_cast<int>(app.Doc.ItemTable.size()) - 1);
   long long errors = 0;
   // Lines go to the status window in batches: the window shows the whole
   // text again on every change, which per record would cost quadratic time
@@ -32,20 +32,20 @@ void CheckAllData(App& app, Ui& ui) {
     StatusLogAppend(app, ui, pending);
     pending.clear();
   };
-  for (int r = 1; r <= app.NEntRec; ++r) {
+  for (int r = 1; r <= app.Doc.NEntRec; ++r) {
     for (int i = 1; i <= items; ++i) {
-      std::string_view cell = app.Grid.Text(r, i);
+      std::string_view cell = app.Doc.Cells.Text(r, i);
       if (cell.empty()) continue;  // accepted at once
       value.assign(cell);
       std::string error = ValidateValue(app, value, i);
       if (error.empty()) continue;
       ++errors;
       pending += "第" + std::to_string(r) + "レコード / " + std::to_string(i) + ")";
-      pending += app.ItemTable[static_cast<std::size_t>(i)].Name;
+      pending += app.Doc.ItemTable[static_cast<std::size_t>(i)].Name;
       pending += ": " + error + "\r\n";
     }
     if (r % kRecordsPerFlush == 0 && pending.size() * 4 >= app.StatusLog.size()) flush();
-    if (ProgressCheckpoint(app, ui, static_cast<float>(r) / static_cast<float>(app.NEntRec))) {
+    if (ProgressCheckpoint(app, ui, static_cast<float>(r) / static_cast<float>(app.Doc.NEntRec))) {
       flush();
       EndProgress(app, ui);
       return;

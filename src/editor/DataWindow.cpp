@@ -24,7 +24,7 @@ std::string AsciiLower(std::string_view s) {
 
 // Grid rows for n records: at least 50 record rows and one empty row after
 // the last record, plus the heading row.
-int GridRowsFor(const App& app) { return std::max(app.NMinRow, app.NEntRec + 1) + 1; }
+int GridRowsFor(const App& app) { return std::max(app.NMinRow, app.Doc.NEntRec + 1) + 1; }
 
 }  // namespace
 
@@ -40,8 +40,8 @@ std::string DataWindowCaption(int currentRow, int nEntRec) {
 }
 
 std::string ItemInfoText(const App& app, int n) {
-  if (n < 0 || n >= static_cast<int>(app.ItemTable.size())) return {};
-  const ItemDef& item = app.ItemTable[static_cast<std::size_t>(n)];
+  if (n < 0 || n >= static_cast<int>(app.Doc.ItemTable.size())) return {};
+  const ItemDef& item = app.Doc.ItemTable[static_cast<std::size_t>(n)];
   auto orBlank = [](const std::string& s) { return s.empty() ? std::string("(空白)") : s; };
   std::string text = std::to_string(n) + ")" + item.Name + ", 型:" + std::string(TypeInfoName(item.Type));
   text += ", 欠損:" + orBlank(item.Missing);
@@ -100,10 +100,10 @@ DataWindowLayout LayoutDataWindow(const App& app, const DataWindowGeometry& g, s
     return out;
   }
   long long all = 0, visible = 0;
-  for (int c = 0; c <= app.NEntItem && c < app.Grid.Cols(); ++c) {
-    int w = app.Grid.ColWidth(c);
+  for (int c = 0; c <= app.Doc.NEntItem && c < app.Doc.Cells.Cols(); ++c) {
+    int w = app.Doc.Cells.ColWidth(c);
     all += w;
-    if (!app.Grid.ColHidden(c)) visible += w;
+    if (!app.Doc.Cells.ColHidden(c)) visible += w;
   }
   const int wVisible = static_cast<int>(std::min<long long>(150 + visible + 250, 1 << 30));
   const int wAll = static_cast<int>(std::min<long long>(150 + all + 250, 1 << 30));
@@ -154,7 +154,7 @@ bool DataWindow::Load() {
   ShowLoadedGrid();
   app_.Modified = false;
   SetMenusFileOpen(app_, ui_);
-  if (app_.IsKembo()) DrawRowPosture(app_.Grid.Row());
+  if (app_.IsKembo()) DrawRowPosture(app_.Doc.Cells.Row());
   const char* icon = app_.IsKembo() ? "kembo.ico" : app_.IsSolk() ? "solk.ico" : "talo.ico";
   view_.SetIcon(app_.ProgramFile(icon));
   if (!TrimView(app_.DataFilePath).empty()) ui_.SetMainCaption(MainCaption(app_));
@@ -163,21 +163,21 @@ bool DataWindow::Load() {
 }
 
 void DataWindow::ShowLoadedGrid() {
-  CellStore& grid = app_.Grid;
-  if (app_.NEntItem < 1) app_.NEntItem = app_.NMaxItem;
-  if (grid.Cols() < app_.NEntItem + 1) grid.SetCols(app_.NEntItem + 1);
+  CellStore& grid = app_.Doc.Cells;
+  if (app_.Doc.NEntItem < 1) app_.Doc.NEntItem = app_.NMaxItem;
+  if (grid.Cols() < app_.Doc.NEntItem + 1) grid.SetCols(app_.Doc.NEntItem + 1);
   grid.SetFixedRows(1);
   grid.SetFixedCols(1);
   grid.SetRows(std::max(grid.Rows(), GridRowsFor(app_)));
   grid.SetText(0, 0, "No.");
-  for (int r = 1; r <= app_.NEntRec; ++r) grid.SetText(r, 0, std::to_string(r));
-  app_.NHiddenItem = 0;
-  for (int c = 0; c <= app_.NEntItem; ++c) {
-    const ItemDef& item = app_.ItemTable[static_cast<std::size_t>(c)];
+  for (int r = 1; r <= app_.Doc.NEntRec; ++r) grid.SetText(r, 0, std::to_string(r));
+  app_.Doc.NHiddenItem = 0;
+  for (int c = 0; c <= app_.Doc.NEntItem; ++c) {
+    const ItemDef& item = app_.Doc.ItemTable[static_cast<std::size_t>(c)];
     if (c > 0) {
       grid.SetText(0, c, ItemHeading(c, Trim(item.Name)));
       grid.SetColAlign(c, IsLeftAligned(item.Type) ? CellAlign::Left : CellAlign::Right);
-      if (item.Hidden) ++app_.NHiddenItem;
+      if (item.Hidden) ++app_.Doc.NHiddenItem;
     }
     grid.SetColWidth(c, item.Width);
     grid.SetColHidden(c, c > 0 && item.Hidden);
@@ -186,7 +186,7 @@ void DataWindow::ShowLoadedGrid() {
   app_.CurItem = 1;
   grid.SetCurrent(1, 1);
   // A file without records starts in the new-record row.
-  if (app_.NEntRec < 1) FillNewRecordRow(1);
+  if (app_.Doc.NEntRec < 1) FillNewRecordRow(1);
   view_.ShowPosture(app_.IsKembo());
   view_.GridReset();
   view_.CurrentCellSet(1, 1);
@@ -250,28 +250,28 @@ void DataWindow::Closed() {
 
 // ---- current cell --------------------------------------------------------
 
-std::string DataWindow::Caption() const { return DataWindowCaption(app_.Grid.Row(), app_.NEntRec); }
+std::string DataWindow::Caption() const { return DataWindowCaption(app_.Doc.Cells.Row(), app_.Doc.NEntRec); }
 
 void DataWindow::UpdateCaption() { view_.SetCaption(Caption()); }
 
-void DataWindow::ShowItemInfo() { view_.SetItemInfo(ItemInfoText(app_, app_.Grid.Col())); }
+void DataWindow::ShowItemInfo() { view_.SetItemInfo(ItemInfoText(app_, app_.Doc.Cells.Col())); }
 
 void DataWindow::SyncCurrentCell() {
-  app_.CurRec = app_.Grid.Row();
-  app_.CurItem = app_.Grid.Col();
-  if (app_.IsKembo() && app_.CurRec <= app_.NEntRec + 1) DrawRowPosture(app_.CurRec);
+  app_.CurRec = app_.Doc.Cells.Row();
+  app_.CurItem = app_.Doc.Cells.Col();
+  if (app_.IsKembo() && app_.CurRec <= app_.Doc.NEntRec + 1) DrawRowPosture(app_.CurRec);
 }
 
 void DataWindow::RowColChanged() {
-  app_.CurRec = app_.Grid.Row();
-  app_.CurItem = app_.Grid.Col();
+  app_.CurRec = app_.Doc.Cells.Row();
+  app_.CurItem = app_.Doc.Cells.Col();
   ShowItemInfo();
   UpdateCaption();
-  if (app_.IsKembo()) DrawRowPosture(app_.Grid.Row());
+  if (app_.IsKembo()) DrawRowPosture(app_.Doc.Cells.Row());
 }
 
 std::pair<int, int> DataWindow::MoveTo(int row, int col) {
-  CellStore& grid = app_.Grid;
+  CellStore& grid = app_.Doc.Cells;
   row = std::clamp(row, 1, std::max(1, grid.Rows() - 1));
   col = std::clamp(col, 1, std::max(1, grid.Cols() - 1));
   const int oldRow = grid.Row();
@@ -285,15 +285,15 @@ std::pair<int, int> DataWindow::MoveTo(int row, int col) {
 }
 
 void DataWindow::AfterRowColChange(int oldRow, int newRow) {
-  CellStore& grid = app_.Grid;
-  const int m = app_.NEntRec + 1;
+  CellStore& grid = app_.Doc.Cells;
+  const int m = app_.Doc.NEntRec + 1;
   if (m >= grid.Rows()) return;  // no new-record row: the record limit is reached
   if (oldRow == m) ClearRow(m);
   if (newRow >= m) {
     FillNewRecordRow(m);
     int col = grid.Col();
     int row = grid.Row();
-    if (newRow != oldRow && app_.NEntItem >= 2) col = 2;
+    if (newRow != oldRow && app_.Doc.NEntItem >= 2) col = 2;
     if (newRow > m) row = m;
     if (row != grid.Row() || col != grid.Col()) {
       grid.SetCurrent(row, col);
@@ -303,29 +303,29 @@ void DataWindow::AfterRowColChange(int oldRow, int newRow) {
 }
 
 void DataWindow::ClearRow(int row) {
-  for (int c = 1; c <= app_.NEntItem; ++c) app_.Grid.SetText(row, c, "");
+  for (int c = 1; c <= app_.Doc.NEntItem; ++c) app_.Doc.Cells.SetText(row, c, "");
   view_.RowChanged(row);
 }
 
 void DataWindow::FillNewRecordRow(int m) {
-  for (int c = 1; c <= app_.NEntItem; ++c)
-    app_.Grid.SetText(m, c, app_.ItemTable[static_cast<std::size_t>(c)].Missing);
-  if (app_.IsKembo()) app_.Grid.SetText(m, 1, NewRecordTime(m));
+  for (int c = 1; c <= app_.Doc.NEntItem; ++c)
+    app_.Doc.Cells.SetText(m, c, app_.Doc.ItemTable[static_cast<std::size_t>(c)].Missing);
+  if (app_.IsKembo()) app_.Doc.Cells.SetText(m, 1, NewRecordTime(m));
   view_.RowChanged(m);
 }
 
 std::string DataWindow::NewRecordTime(int m) const {
   const std::string zero = "00:00:00";
   if (m <= 1) return zero;
-  std::string previous = Trim(app_.Grid.Text(m - 1, 1));
+  std::string previous = Trim(app_.Doc.Cells.Text(m - 1, 1));
   if (previous.empty() || !ValidateValue(app_, previous, 1).empty() || previous.empty()) return zero;
-  std::string interval = app_.FileProperty.FileComment[1];
+  std::string interval = app_.Doc.FileProperty.FileComment[1];
   if (ValidateValue(app_, interval, 1).empty() && !TrimView(interval).empty()) return AddTimes(previous, interval);
   return previous;
 }
 
 void DataWindow::DrawRowPosture(int row) {
-  const CellStore& grid = app_.Grid;
+  const CellStore& grid = app_.Doc.Cells;
   view_.DrawPosture(grid.Text(row, 2), grid.Text(row, 3), grid.Text(row, 4), grid.Text(row, 5));
 }
 
@@ -338,14 +338,14 @@ bool DataWindow::ValidateEdit(int row, int col, std::string& text) {
   const std::string error = ValidateValue(app_, value, col);
   validating_ = false;
   if (!error.empty()) return false;  // the editor keeps the text as typed
-  const ItemDef& item = app_.ItemTable[static_cast<std::size_t>(col)];
+  const ItemDef& item = app_.Doc.ItemTable[static_cast<std::size_t>(col)];
   if (!value.empty())
     text = value;
   else if (item.Type != ItemType::Text && item.Type != ItemType::MaNumeric)
     text = item.Missing;
   else
     text.clear();
-  if (TrimView(app_.Grid.Text(row, col)) != TrimView(text)) {
+  if (TrimView(app_.Doc.Cells.Text(row, col)) != TrimView(text)) {
     app_.Modified = true;
     UpdateMenus(app_, ui_);
   }
@@ -353,10 +353,10 @@ bool DataWindow::ValidateEdit(int row, int col, std::string& text) {
 }
 
 void DataWindow::AfterEdit(int row, int col) {
-  CellStore& grid = app_.Grid;
-  if (row > app_.NEntRec) {
+  CellStore& grid = app_.Doc.Cells;
+  if (row > app_.Doc.NEntRec) {
     grid.SetText(row, 0, std::to_string(row));
-    app_.NEntRec += 1;
+    app_.Doc.NEntRec += 1;
     // One empty row stays after the last record, up to the record limit.
     const int rows = std::min(GridRowsFor(app_), app_.NMaxRec + 1);
     if (grid.Rows() < rows) {
@@ -371,7 +371,7 @@ void DataWindow::AfterEdit(int row, int col) {
   if (app_.IsKembo()) {
     if (col >= 2 && col <= 5) {
       std::string ac = JudgeAc(app_, grid.Text(row, 2), grid.Text(row, 3), grid.Text(row, 4), grid.Text(row, 5));
-      if (ac.empty()) ac = app_.ItemTable[6].Missing;
+      if (ac.empty()) ac = app_.Doc.ItemTable[6].Missing;
       if (ac != TrimView(grid.Text(row, 6))) {
         grid.SetText(row, 6, ac);
         app_.Modified = true;
@@ -385,34 +385,34 @@ void DataWindow::AfterEdit(int row, int col) {
 
 bool DataWindow::CommitEdit(int row, int col, std::string& text) {
   if (!ValidateEdit(row, col, text)) return false;
-  app_.Grid.SetText(row, col, text);
+  app_.Doc.Cells.SetText(row, col, text);
   AfterEdit(row, col);
   return true;
 }
 
 void DataWindow::ColumnResized(int col, int twips) {
-  if (col < 0 || col >= static_cast<int>(app_.ItemTable.size())) return;
-  app_.Grid.SetColWidth(col, twips);
-  app_.ItemTable[static_cast<std::size_t>(col)].Width = twips;
+  if (col < 0 || col >= static_cast<int>(app_.Doc.ItemTable.size())) return;
+  app_.Doc.Cells.SetColWidth(col, twips);
+  app_.Doc.ItemTable[static_cast<std::size_t>(col)].Width = twips;
 }
 
 // ---- record navigation ---------------------------------------------------
 
 void DataWindow::RecTop() {
   if (!app_.FileOpened) return;
-  MoveTo(1, app_.Grid.Col());
+  MoveTo(1, app_.Doc.Cells.Col());
   SyncCurrentCell();
 }
 
 void DataWindow::RecLast() {
   if (!app_.FileOpened) return;
-  MoveTo(std::max(1, app_.NEntRec), app_.Grid.Col());
+  MoveTo(std::max(1, app_.Doc.NEntRec), app_.Doc.Cells.Col());
   SyncCurrentCell();
 }
 
 void DataWindow::RecNew() {
   if (!app_.FileOpened) return;
-  MoveTo(app_.NEntRec + 1, app_.Grid.Col());
+  MoveTo(app_.Doc.NEntRec + 1, app_.Doc.Cells.Col());
   SyncCurrentCell();
 }
 

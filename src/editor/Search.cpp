@@ -98,7 +98,7 @@ bool SearchMatches(std::string_view cell, std::string_view sought, bool ignoreCa
 // ---- opening and closing -------------------------------------------------
 
 void SearchSession::SetUp() {
-  CellStore& grid = app_.Grid;
+  CellStore& grid = app_.Doc.Cells;
   area_.r1 = std::min(grid.Row(), grid.RowSel());
   area_.r2 = std::max(grid.Row(), grid.RowSel());
   area_.c1 = std::min(grid.Col(), grid.ColSel());
@@ -106,7 +106,7 @@ void SearchSession::SetUp() {
   if (area_.r1 == area_.r2 && area_.c1 == area_.c2) {
     // One cell: from the current record to the last one. On the new-record
     // row (below the last record) the area stays that one cell.
-    area_.r2 = std::max(area_.r1, app_.NEntRec);
+    area_.r2 = std::max(area_.r1, app_.Doc.NEntRec);
   }
   posRow_ = area_.r1;
   posCol_ = area_.c1;
@@ -135,7 +135,7 @@ bool SearchSession::Cancel() {
     return false;
   }
   Colour(kPlainColor);
-  CellStore& grid = app_.Grid;
+  CellStore& grid = app_.Doc.Cells;
   if (DataWindow* w = view_.Window()) w->MoveTo(area_.r1, area_.c1);
   grid.SetCurrent(area_.r1, area_.c1);
   grid.SetSelection(area_.r2, area_.c2);
@@ -150,7 +150,7 @@ void SearchSession::Abandon() {
 }
 
 void SearchSession::Colour(std::uint32_t rgb) {
-  CellStore& grid = app_.Grid;
+  CellStore& grid = app_.Doc.Cells;
   for (int c = area_.c1; c <= area_.c2; ++c)
     for (int r = area_.r1; r <= area_.r2; ++r) grid.SetCellBackColor(r, c, rgb);
   view_.CellsChanged(area_);
@@ -194,8 +194,8 @@ void SearchSession::ReplaceStep(bool replaceCurrent, bool forward) {
   if (running_) return;
   replaceCurrent_ = replaceCurrent;
   TakeMode();
-  if (started_ && replaceCurrent_ && SearchMatches(app_.Grid.Text(posRow_, posCol_), app_.ReplaceFrom, app_.IgnoreCase)) {
-    app_.Grid.SetText(posRow_, posCol_, app_.ReplaceTo);
+  if (started_ && replaceCurrent_ && SearchMatches(app_.Doc.Cells.Text(posRow_, posCol_), app_.ReplaceFrom, app_.IgnoreCase)) {
+    app_.Doc.Cells.SetText(posRow_, posCol_, app_.ReplaceTo);
     app_.Modified = true;
     UpdateMenus(app_, ui_);
     view_.CellsChanged({posRow_, posRow_, posCol_, posCol_});
@@ -243,7 +243,7 @@ bool SearchSession::Scan(bool forward) {
   for (int c = posCol_; forward ? c <= area_.c2 : c >= area_.c1; c += step) {
     int from = c == posCol_ ? posRow_ : (forward ? area_.r1 : area_.r2);
     for (int r = from; forward ? r <= area_.r2 : r >= area_.r1; r += step) {
-      if (matches(app_.Grid.Text(r, c))) {
+      if (matches(app_.Doc.Cells.Text(r, c))) {
         ShowMatch(r, c);
         EndRun();
         return true;
@@ -271,10 +271,10 @@ void SearchSession::ShowMatch(int row, int col) {
   app_.CurRec = row;
   DataWindow* w = view_.Window();
   if (!w) {
-    app_.Grid.SetCurrent(row, col);
+    app_.Doc.Cells.SetCurrent(row, col);
     return;
   }
-  if (app_.Grid.Row() == row && app_.Grid.Col() == col)
+  if (app_.Doc.Cells.Row() == row && app_.Doc.Cells.Col() == col)
     w->SyncCurrentCell();  // already there: the figure is drawn again all the same
   else
     w->MoveTo(row, col);
@@ -293,8 +293,8 @@ void SearchSession::ReplaceAll() {
   bool stopped = false;
   for (int c = area_.c1; c <= area_.c2 && !stopped; ++c) {
     for (int r = area_.r1; r <= area_.r2; ++r) {
-      if (matches(app_.Grid.Text(r, c))) {
-        app_.Grid.SetText(r, c, to);
+      if (matches(app_.Doc.Cells.Text(r, c))) {
+        app_.Doc.Cells.SetText(r, c, to);
         ++replaced;
       }
       if (!LetEventsRun(lastMs)) {

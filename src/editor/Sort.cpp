@@ -9,15 +9,15 @@
 namespace talo {
 
 std::string SortKeyName(const App& app) {
-  const CellStore& g = app.Grid;
+  const CellStore& g = app.Doc.Cells;
   std::string name = "[" + Trim(g.Text(0, g.Col())) + "]";
   if (g.ColSel() != g.Col()) name += "など";
   return name;
 }
 
 bool SortRecords(App& app, Ui& ui, SortDirection direction, DataWindowView* view) {
-  if (!app.FileOpened || app.NEntRec <= 1) return false;
-  CellStore& g = app.Grid;
+  if (!app.FileOpened || app.Doc.NEntRec <= 1) return false;
+  CellStore& g = app.Doc.Cells;
   app.CurRec = g.Row();
   app.CurItem = g.Col();
   const std::string key = SortKeyName(app);
@@ -38,19 +38,19 @@ bool SortRecords(App& app, Ui& ui, SortDirection direction, DataWindowView* view
   const int to = std::min({std::max(g.Col(), g.ColSel()), g.Cols() - 1, kItemStorage - 1});
   std::vector<int> keys;
   for (int c = from; c <= to; ++c) {
-    const int type = app.ItemTable[static_cast<std::size_t>(c)].Type;
+    const int type = app.Doc.ItemTable[static_cast<std::size_t>(c)].Type;
     const bool numeric = type == ItemType::Continuous || type == ItemType::SaFixed;
     g.SetColSort(c, numeric ? (ascending ? SortMode::NumericAscending : SortMode::NumericDescending)
                             : (ascending ? SortMode::TextAscending : SortMode::TextDescending));
     keys.push_back(c);
   }
   // Only the records move; the empty rows after the last one stay as they are.
-  g.SortRows(keys, 1, app.NEntRec);
-  for (int r = 1; r <= app.NEntRec; ++r) g.SetText(r, 0, std::to_string(r));
+  g.SortRows(keys, 1, app.Doc.NEntRec);
+  for (int r = 1; r <= app.Doc.NEntRec; ++r) g.SetText(r, 0, std::to_string(r));
 
   app.Modified = true;
   UpdateMenus(app, ui);
-  const int lastDrawn = ascending ? app.NEntRec : app.NEntRec + 1;
+  const int lastDrawn = ascending ? app.Doc.NEntRec : app.Doc.NEntRec + 1;
   if (app.IsKembo() && view && app.CurRec <= lastDrawn) {
     const int r = app.CurRec;
     view->DrawPosture(g.Text(r, 2), g.Text(r, 3), g.Text(r, 4), g.Text(r, 5));

@@ -406,8 +406,8 @@ bool OutOfRange(const ItemDef& d, const std::string& value) {
 }  // namespace
 
 std::string ValidateValue(const App& app, std::string& value, int item) {
-  if (item < 1 || item >= static_cast<int>(app.ItemTable.size())) return {};
-  const ItemDef& d = app.ItemTable[static_cast<std::size_t>(item)];
+  if (item < 1 || item >= static_cast<int>(app.Doc.ItemTable.size())) return {};
+  const ItemDef& d = app.Doc.ItemTable[static_cast<std::size_t>(item)];
   if (!value.empty() && (value.front() == ' ' || value.back() == ' ')) value = Trim(value);
   if (IsMissingOrEmpty(d, value)) return {};
 

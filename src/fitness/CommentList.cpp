@@ -121,7 +121,7 @@ void LoadCommentList(App& app, Ui& ui) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     ui.Message("コメントリストファイルが存在しません", kSolkSystemErrorTitle, Icon::Warning);
-    app.FileProperty.SystemName.clear();
+    app.Doc.FileProperty.SystemName.clear();
     return;
   }
   TextFile file = ReadCp932File(path);
@@ -130,7 +130,7 @@ void LoadCommentList(App& app, Ui& ui) {
   if (!damage.empty()) {
     ui.Message("コメントリストファイルが読み込めません\n" + path + "\n" + damage, kSolkSystemErrorTitle,
                Icon::Warning);
-    app.FileProperty.SystemName.clear();
+    app.Doc.FileProperty.SystemName.clear();
     return;
   }
   app.Solk.Comments = std::move(list);

@@ -32,7 +32,7 @@ constexpr std::array<std::array<double, 2>, 4> kFactorThresholds = {{{8, 10}, {3
 // The value of a cell as a single-precision number: blanks trimmed; empty,
 // not a number, or too large for single precision is missing.
 std::optional<float> ReadValue(const App& app, int record, int item) {
-  std::string_view text = TrimView(app.Grid.Text(record, item));
+  std::string_view text = TrimView(app.Doc.Cells.Text(record, item));
   if (text.empty()) return std::nullopt;
   auto v = ParseDouble(text);
   if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;

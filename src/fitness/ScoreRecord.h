@@ -33,7 +33,7 @@ double RoundHalfEven(double v);
 // from the answer categories in `p`, summed over the factors in order.
 void SumEffects(const EvalFunction& ef, const CommentList& cl, PersonResult& p);
 
-// Scores record `record` (1-based) of app.Grid with app.Solk's evaluation
+// Scores record `record` (1-based) of app.Doc.Cells with app.Solk's evaluation
 // function and comment list. Reads nothing else and changes nothing.
 PersonResult ScoreRecord(const App& app, int record);
 

@@ -48,7 +48,7 @@ void LoadAcTable(App& app, Ui& ui) {
   if (!std::filesystem::is_regular_file(path, ec)) {
     app.Kembo.AcTableLoaded = false;
     ui.Message("AC表ファイルが存在しません", kKemboErrorTitle, Icon::Warning);
-    app.FileProperty.SystemName.clear();
+    app.Doc.FileProperty.SystemName.clear();
     return;
   }
   TextFile file = ReadCp932File(path);
@@ -56,7 +56,7 @@ void LoadAcTable(App& app, Ui& ui) {
   if (!damage.empty()) {
     app.Kembo.AcTableLoaded = false;
     ui.Message("AC表ファイルが読み込めません\n" + path + "\n" + damage, kKemboErrorTitle, Icon::Warning);
-    app.FileProperty.SystemName.clear();
+    app.Doc.FileProperty.SystemName.clear();
     return;
   }
   app.Kembo.AcTableLoaded = true;

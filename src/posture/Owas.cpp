@@ -55,7 +55,7 @@ std::string DigitOrDot(BodyPart part, std::string_view text) {
 std::string PostureCodeText(const App& app, const PostureCode& code) {
   std::string s = DigitOrDot(BodyPart::Back, code.Back) + DigitOrDot(BodyPart::Arms, code.Arms) +
                   DigitOrDot(BodyPart::Legs, code.Legs) + DigitOrDot(BodyPart::Load, code.Load);
-  if (app.ItemTable[7].NCode > 0) s += "-" + (code.Work.empty() ? std::string("･") : code.Work);
+  if (app.Doc.ItemTable[7].NCode > 0) s += "-" + (code.Work.empty() ? std::string("･") : code.Work);
   std::string ac = JudgeAc(app, code);
   if (!ac.empty()) s += ": AC" + ac;
   return s;

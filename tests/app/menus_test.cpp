@@ -10,7 +10,7 @@ namespace {
 struct MenusTest : ::testing::Test {
   App app;
   FakeUi ui;
-  void System(const std::string& name) { app.FileProperty.SystemName = name; }
+  void System(const std::string& name) { app.Doc.FileProperty.SystemName = name; }
   bool On(const std::string& n) { return app.Menus.Enabled(n); }
   bool Shown(const std::string& n) { return app.Menus.Visible(n); }
 };
@@ -25,9 +25,9 @@ TEST_F(MenusTest, NoFileStateIsTheSameForEverySystemAndAfterAFileWasClosed) {
       app = App{};
       System(system);
       if (afterClose) {
-        app.NEntRec = 5;
+        app.Doc.NEntRec = 5;
         app.NCopyRec = 2;
-        app.NHiddenItem = 1;
+        app.Doc.NHiddenItem = 1;
         app.Modified = true;
         app.Menus["KemboTablet"].checked = true;
         SetMenusFileOpen(app, ui);
@@ -60,7 +60,7 @@ TEST_F(MenusTest, FileOpenShowsTheAnalysisEntriesOfTheRunningSystem) {
     SCOPED_TRACE(c.system);
     app = App{};
     System(c.system);
-    app.NEntRec = 1;
+    app.Doc.NEntRec = 1;
     SetMenusNoFile(app, ui);
     SetMenusFileOpen(app, ui);
     for (const char* n : {"NewFileSave", "CsvFileSave", "FileClose", "DispMode", "WindSet", "Edit"})
@@ -91,10 +91,10 @@ TEST_F(MenusTest, AnalysisMenuNeedsARecordInThePostureAndFitnessSystems) {
     System(system);
     SetMenusFileOpen(app, ui);
     EXPECT_FALSE(On("Analysis"));
-    app.NEntRec = 1;
+    app.Doc.NEntRec = 1;
     UpdateMenus(app, ui);
     EXPECT_TRUE(On("Analysis"));
-    app.NEntRec = 0;
+    app.Doc.NEntRec = 0;
     UpdateMenus(app, ui);
     EXPECT_FALSE(On("Analysis"));
   }
@@ -120,9 +120,9 @@ TEST_F(MenusTest, UpdateMenusFollowsCountsAndFlags) {
     app = App{};
     System("TALO");
     SetMenusFileOpen(app, ui);
-    app.NEntRec = c.records;
+    app.Doc.NEntRec = c.records;
     app.NCopyRec = c.copied;
-    app.NHiddenItem = c.hidden;
+    app.Doc.NHiddenItem = c.hidden;
     app.Modified = c.modified;
     UpdateMenus(app, ui);
     EXPECT_EQ(On("OverWriteSave"), c.save);

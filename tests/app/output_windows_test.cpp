@@ -64,7 +64,7 @@ TEST(Overview, OtherSystemsShowInPreparation) {
   for (const char* system : {"TALO", "SOLK"}) {
     App app;
     WindowUi ui;
-    app.FileProperty.SystemName = system;
+    app.Doc.FileProperty.SystemName = system;
     ShowOverview(app, ui);
     ASSERT_EQ(app.Report.PageCount(), 1);
     ASSERT_EQ(app.Report.Page(0).items.size(), 1u);
@@ -80,7 +80,7 @@ TEST(Overview, KemboShowsItsGuide) {
   App app;
   WindowUi ui;
   app.ProgramDir = dir.Path();
-  app.FileProperty.SystemName = "KEMBO";
+  app.Doc.FileProperty.SystemName = "KEMBO";
 
   ShowOverview(app, ui);  // no kembo.txt: nothing happens
   EXPECT_EQ(app.Report.PageCount(), 0);
@@ -109,7 +109,7 @@ TEST(Overview, DamagedGuideIsReportedAndKeepsTheWindow) {
   App app;
   WindowUi ui;
   app.ProgramDir = dir.Path();
-  app.FileProperty.SystemName = "KEMBO";
+  app.Doc.FileProperty.SystemName = "KEMBO";
   dir.WriteBytes("kembo.txt", std::string("ab\x81", 3));
   ShowOverview(app, ui);
   ASSERT_EQ(ui.log.size(), 1u);
@@ -119,7 +119,7 @@ TEST(Overview, DamagedGuideIsReportedAndKeepsTheWindow) {
 
 TEST(About, TextsBySystem) {
   App app;
-  app.FileProperty.SystemName = "TALO";
+  app.Doc.FileProperty.SystemName = "TALO";
   AboutText t = AboutBoxText(app);
   EXPECT_EQ(t.caption, "TALOのﾊﾞｰｼﾞｮﾝ情報");
   EXPECT_EQ(t.heading, "統計解析ソフトTALO");
@@ -129,14 +129,14 @@ TEST(About, TextsBySystem) {
   EXPECT_EQ(t.disclaimer,
             "警告：　本ソフトは、開発途上にある。本ソフトの使用によって受けた不利益の責任を開発者はいっさい請け負わない。");
 
-  app.FileProperty.SystemName = "KEMBO";
+  app.Doc.FileProperty.SystemName = "KEMBO";
   t = AboutBoxText(app);
   EXPECT_EQ(t.caption, "KEMBOのﾊﾞｰｼﾞｮﾝ情報");
   EXPECT_EQ(t.title.rfind("KEMBO", 0), 0u);
   EXPECT_EQ(t.description,
             "本ソフトは、汎用統計解析ソフトTALOに、作業による筋骨格系負担評価のためのシステムであるKEMBOを組み込んだものである。");
 
-  app.FileProperty.SystemName = "SOLK";
+  app.Doc.FileProperty.SystemName = "SOLK";
   t = AboutBoxText(app);
   EXPECT_EQ(t.title.rfind("SOLK", 0), 0u);
   EXPECT_EQ(t.description,
@@ -151,12 +151,12 @@ TEST(About, SystemIconOnlyWhenTheFileExists) {
   TempDir dir;
   App app;
   app.ProgramDir = dir.Path();
-  app.FileProperty.SystemName = "KEMBO";
+  app.Doc.FileProperty.SystemName = "KEMBO";
   EXPECT_EQ(SystemIconPath(app), "");
   dir.WriteBytes("kembo.ico", "icon");
   dir.WriteBytes("talo.ico", "icon");
   EXPECT_EQ(SystemIconPath(app), dir.File("kembo.ico"));
-  app.FileProperty.SystemName = "TALO";
+  app.Doc.FileProperty.SystemName = "TALO";
   EXPECT_EQ(SystemIconPath(app), dir.File("talo.ico"));
 }
 

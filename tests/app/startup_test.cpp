@@ -25,11 +25,11 @@ TEST_F(StartupTest, StartsTheGeneralSystemFromNormalIfpWithCleanFlags) {
   app.Menus["Edit"].enabled = true;
   ASSERT_TRUE(StartUp(app, ui));
   EXPECT_TRUE(ui.log.empty()) << ui.log.front();
-  EXPECT_EQ(app.FileProperty.SystemName, "TALO");
+  EXPECT_EQ(app.Doc.FileProperty.SystemName, "TALO");
   EXPECT_FALSE(app.FileOpened || app.ResultWinShown || app.StatusWinShown || app.TabletShown || app.IgnoreCase);
   EXPECT_EQ(app.CurRec, 1);
   EXPECT_EQ(app.CurItem, 1);
-  EXPECT_EQ(app.NEntRec, 0);
+  EXPECT_EQ(app.Doc.NEntRec, 0);
   EXPECT_FALSE(app.Menus.Enabled("Edit"));
   EXPECT_EQ(ui.caption.rfind("TALO ver.", 0), 0u);
   EXPECT_EQ(ui.icon, dir.File("talo.ico"));
@@ -52,7 +52,7 @@ TEST_F(StartupTest, TheTemplateNamedInTheSettingsChoosesSystemAndIcon) {
     Ini(dir.File(c.file));
     ui = ShellFakeUi{};
     ASSERT_TRUE(StartUp(app, ui));
-    EXPECT_EQ(app.FileProperty.SystemName, c.system);
+    EXPECT_EQ(app.Doc.FileProperty.SystemName, c.system);
     EXPECT_EQ(ui.icon, dir.File(c.icon));
     EXPECT_EQ(ui.caption.rfind(std::string(c.system) + " ver.", 0), 0u);
   }
@@ -63,7 +63,7 @@ TEST_F(StartupTest, WithoutNormalIfpAMissingNamedTemplateFallsBackOnKembo) {
   dir.CopyFromProgramDir("KemboACTbl1.csv");
   Ini(dir.File("gone.ifp"));
   ASSERT_TRUE(StartUp(app, ui));
-  EXPECT_EQ(app.FileProperty.SystemName, "KEMBO");
+  EXPECT_EQ(app.Doc.FileProperty.SystemName, "KEMBO");
   EXPECT_EQ(app.Settings.PropFilePath, dir.File("kembo.ifp"));
   EXPECT_EQ(ui.icon, "");  // no kembo.ico here: the built-in icon stays
 }

@@ -42,11 +42,11 @@ struct CliFixture {
     app.DataFilePath = dir.File("無題.crd");
     ReadDataFile(app, ui);
     ASSERT_TRUE(app.LoadOk);
-    app.NEntRec = static_cast<int>(records.size());
-    app.Grid.SetRows(app.NEntRec + 2);
-    for (int r = 1; r <= app.NEntRec; ++r)
+    app.Doc.NEntRec = static_cast<int>(records.size());
+    app.Doc.Cells.SetRows(app.Doc.NEntRec + 2);
+    for (int r = 1; r <= app.Doc.NEntRec; ++r)
       for (std::size_t i = 0; i < records[static_cast<std::size_t>(r) - 1].size(); ++i)
-        app.Grid.SetText(r, static_cast<int>(i) + 1, records[static_cast<std::size_t>(r) - 1][i]);
+        app.Doc.Cells.SetText(r, static_cast<int>(i) + 1, records[static_cast<std::size_t>(r) - 1][i]);
     app.DataFilePath = dir.File(name);
     ASSERT_TRUE(WriteDataFile(app, ui));
   }
@@ -96,8 +96,8 @@ TEST(TaloCli, DataFilesAreReadWithTheTemplateOfTheirSystem) {
   app.DataFilePath = f.dir.File("無題.crd");
   ReadDataFile(app, ui);
   ASSERT_TRUE(app.LoadOk);
-  app.NEntRec = 1;
-  app.Grid.SetText(1, 2, "5");  // no back posture 5
+  app.Doc.NEntRec = 1;
+  app.Doc.Cells.SetText(1, 2, "5");  // no back posture 5
   app.DataFilePath = f.dir.File("k.crd");
   ASSERT_TRUE(WriteDataFile(app, ui));
 
@@ -153,11 +153,11 @@ TEST(TaloCli, ConvertRoundTripsAwkwardCells) {
   back.DataFilePath = f.dir.File("b.crd");
   ReadDataFile(back, ui);
   ASSERT_TRUE(back.LoadOk);
-  ASSERT_EQ(back.NEntRec, 5);
+  ASSERT_EQ(back.Doc.NEntRec, 5);
   for (int row = 1; row <= 5; ++row)
     for (int i = 1; i <= 3; ++i)
-      EXPECT_EQ(back.Grid.Text(row, i), records[static_cast<std::size_t>(row) - 1][static_cast<std::size_t>(i) - 1]);
-  EXPECT_EQ(back.ItemTable[1].Name, "氏名");
+      EXPECT_EQ(back.Doc.Cells.Text(row, i), records[static_cast<std::size_t>(row) - 1][static_cast<std::size_t>(i) - 1]);
+  EXPECT_EQ(back.Doc.ItemTable[1].Name, "氏名");
 
   // Converting again keeps the previous output as .bak.
   r = f.Cli("convert " + f.dir.File("b.crd") + " " + f.dir.File("a.csv"));

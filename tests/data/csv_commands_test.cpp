@@ -48,8 +48,8 @@ class CsvCommandsTest : public ::testing::Test {
     app.DataFileKind = "crd";
     app.DataFilePath = dir.File("survey.crd");
     test::PutRecords(app, rows);
-    app.Grid.SetText(0, 0, "No.");
-    for (int r = 1; r <= app.NEntRec; ++r) app.Grid.SetText(r, 0, std::to_string(r));
+    app.Doc.Cells.SetText(0, 0, "No.");
+    for (int r = 1; r <= app.Doc.NEntRec; ++r) app.Doc.Cells.SetText(r, 0, std::to_string(r));
   }
   // The last thing shown other than the file dialog.
   std::string Last() const {
@@ -69,7 +69,7 @@ class CsvCommandsTest : public ::testing::Test {
   }
   std::vector<std::string> Column0() const {
     std::vector<std::string> out;
-    for (int r = 1; r <= app.NEntRec; ++r) out.emplace_back(app.Grid.Text(r, 0));
+    for (int r = 1; r <= app.Doc.NEntRec; ++r) out.emplace_back(app.Doc.Cells.Text(r, 0));
     return out;
   }
 
@@ -93,13 +93,13 @@ TEST_F(CsvCommandsTest, ImportReplacesDataAndRenumbers) {
   EXPECT_EQ(app.DataFileKind, "csv");
   EXPECT_TRUE(app.FileOpened);
   // The empty last line is no record.
-  EXPECT_EQ(app.NEntRec, 2);
+  EXPECT_EQ(app.Doc.NEntRec, 2);
   EXPECT_EQ(Column0(), (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(app.ItemTable[1].Name, "名前");
-  EXPECT_EQ(app.Grid.Text(0, 1), "1)名前");
-  EXPECT_EQ(app.Grid.Text(0, 0), "No.");
-  EXPECT_EQ(app.Grid.Text(2, 1), "鈴木, 一郎");
-  EXPECT_EQ(app.ItemTable[3].Name, "性別");  // items beyond the file keep theirs
+  EXPECT_EQ(app.Doc.ItemTable[1].Name, "名前");
+  EXPECT_EQ(app.Doc.Cells.Text(0, 1), "1)名前");
+  EXPECT_EQ(app.Doc.Cells.Text(0, 0), "No.");
+  EXPECT_EQ(app.Doc.Cells.Text(2, 1), "鈴木, 一郎");
+  EXPECT_EQ(app.Doc.ItemTable[3].Name, "性別");  // items beyond the file keep theirs
   EXPECT_NE(ui.caption.find("  - " + dir.File("in.csv")), std::string::npos);
   // The next dialog starts where the file was.
   dir.WriteCp932("other.csv", "No.,a\n1,x\n");
@@ -128,7 +128,7 @@ TEST_F(CsvCommandsTest, ImportFailuresOpenNothing) {
     EXPECT_EQ(Import(c.file), c.message) << c.file;
     EXPECT_FALSE(app.FileOpened) << c.file;
     EXPECT_EQ(app.Cancelled, 1) << c.file;
-    EXPECT_EQ(app.ItemTable[1].Name, "氏名") << c.file;
+    EXPECT_EQ(app.Doc.ItemTable[1].Name, "氏名") << c.file;
   }
   // Cancelling the dialog.
   ui.log.clear();
@@ -160,7 +160,7 @@ TEST_F(CsvCommandsTest, ImportAsksBeforeDroppingChangedImportedData) {
 }
 
 TEST_F(CsvCommandsTest, ExportWritesUpToTheLastUsedItemAndRestoresTheGrid) {
-  for (int i = 4; i <= 5; ++i) app.ItemTable[static_cast<std::size_t>(i)].Name.clear();
+  for (int i = 4; i <= 5; ++i) app.Doc.ItemTable[static_cast<std::size_t>(i)].Name.clear();
   OpenWith({{"佐藤", "170", "1", "", "x"}, {"a,b", "165", "", "", "say \"hi\""}});
   app.Modified = true;
   EXPECT_EQ(Export("out.csv"), "");
@@ -176,12 +176,12 @@ TEST_F(CsvCommandsTest, ExportWritesUpToTheLastUsedItemAndRestoresTheGrid) {
   EXPECT_TRUE(app.Modified);
   EXPECT_EQ(app.DataFilePath, dir.File("survey.crd"));
   EXPECT_EQ(app.DataFileKind, "crd");
-  EXPECT_EQ(app.Grid.Cols(), 513);
-  EXPECT_EQ(app.Grid.Rows(), 51);
-  EXPECT_EQ(app.Grid.Text(0, 1), "1)氏名");
-  EXPECT_EQ(app.Grid.Text(0, 5), "5");
-  EXPECT_EQ(app.ItemTable[1].Width, ItemDef{}.Width);
-  EXPECT_GT(app.Grid.ColWidth(5), app.Grid.ColWidth(4));  // fitted to "say "hi""
+  EXPECT_EQ(app.Doc.Cells.Cols(), 513);
+  EXPECT_EQ(app.Doc.Cells.Rows(), 51);
+  EXPECT_EQ(app.Doc.Cells.Text(0, 1), "1)氏名");
+  EXPECT_EQ(app.Doc.Cells.Text(0, 5), "5");
+  EXPECT_EQ(app.Doc.ItemTable[1].Width, ItemDef{}.Width);
+  EXPECT_GT(app.Doc.Cells.ColWidth(5), app.Doc.Cells.ColWidth(4));  // fitted to "say "hi""
 }
 
 TEST_F(CsvCommandsTest, ExportNamesAndOverwrite) {
@@ -197,7 +197,7 @@ TEST_F(CsvCommandsTest, ExportNamesAndOverwrite) {
   }
   // Twice to one name: the question, then the older file as ".bak".
   const std::string first = dir.ReadBytes("plain.csv");
-  app.Grid.SetText(1, 1, "b");
+  app.Doc.Cells.SetText(1, 1, "b");
   ui.answers.push_back(Answer::Yes);
   ui.log.clear();
   Export("plain.csv");
@@ -207,7 +207,7 @@ TEST_F(CsvCommandsTest, ExportNamesAndOverwrite) {
   EXPECT_NE(dir.ReadBytes("plain.csv"), first);
   // Refused: nothing written.
   const std::string second = dir.ReadBytes("plain.csv");
-  app.Grid.SetText(1, 1, "c");
+  app.Doc.Cells.SetText(1, 1, "c");
   ui.answers.push_back(Answer::No);
   Export("plain.csv");
   EXPECT_EQ(app.Cancelled, 1);
@@ -225,15 +225,15 @@ TEST_F(CsvCommandsTest, ExportFailuresKeepThePreviousFile) {
   Export("keep.csv");
   const std::string before = dir.ReadBytes("keep.csv");
   // A character CP932 cannot hold is named with its place.
-  app.Grid.SetText(1, 3, "😀");
+  app.Doc.Cells.SetText(1, 3, "😀");
   ui.answers.push_back(Answer::Yes);
   EXPECT_EQ(Export("keep.csv"),
             "Message[Warning] CSVファイル保存: CSVファイルを保存できません\r\n第1レコード / 3)性別 に保存できない文字があります [😀]");
   EXPECT_EQ(dir.ReadBytes("keep.csv"), before);
   EXPECT_FALSE(dir.Exists("keep.tmp"));
-  EXPECT_EQ(app.Grid.Text(0, 3), "3)性別");  // the grid is restored all the same
+  EXPECT_EQ(app.Doc.Cells.Text(0, 3), "3)性別");  // the grid is restored all the same
   // A folder that does not exist.
-  app.Grid.SetText(1, 3, "");
+  app.Doc.Cells.SetText(1, 3, "");
   const std::string msg = Export("no/such/folder.csv");
   EXPECT_EQ(msg.rfind("Message[Warning] CSVファイル保存: CSVファイルを保存できません", 0), 0u) << msg;
 }
@@ -242,18 +242,18 @@ TEST_F(CsvCommandsTest, ExportedFileImportsToTheSameData) {
   const std::vector<std::vector<std::string>> rows = {
       {"改行\nあり", "170", "1", "2024/01/31", "1-3"}, {" 空白 ", "", "2", "", ""}, {"\"引用\"", "1", "", "", "2"}};
   OpenWith(rows);
-  app.Grid.SetText(1, 0, "9");  // record numbers are renumbered anyway
+  app.Doc.Cells.SetText(1, 0, "9");  // record numbers are renumbered anyway
   Export("round.csv");
   app.Modified = false;
   Import("round.csv");
   ASSERT_TRUE(ui.open);
-  ASSERT_EQ(app.NEntRec, 3);
+  ASSERT_EQ(app.Doc.NEntRec, 3);
   EXPECT_EQ(Column0(), (std::vector<std::string>{"1", "2", "3"}));
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 5; ++c)
-      EXPECT_EQ(app.Grid.Text(r, c), rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
-  EXPECT_EQ(app.ItemTable[2].Name, "身長");
-  EXPECT_EQ(app.Grid.Text(0, 2), "2)身長");
+      EXPECT_EQ(app.Doc.Cells.Text(r, c), rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+  EXPECT_EQ(app.Doc.ItemTable[2].Name, "身長");
+  EXPECT_EQ(app.Doc.Cells.Text(0, 2), "2)身長");
 }
 
 TEST_F(CsvCommandsTest, KemboExportWritesAllEightItems) {

@@ -71,14 +71,14 @@ TEST(Csv, ImportThroughTheDataFileReader) {
   std::string why = ReadDataFileWithReason(app, ui);
   ASSERT_TRUE(app.LoadOk) << why;
   EXPECT_EQ(app.DataFilePath, dir.File("a.csv"));
-  EXPECT_EQ(app.NEntRec, 2);
-  EXPECT_EQ(app.ItemTable[1].Name, "男女");
-  EXPECT_EQ(app.ItemTable[1].Type, ItemType::SaFixed);
-  EXPECT_EQ(app.ItemTable[3].Name, "備考");
-  EXPECT_EQ(app.Grid.Text(0, 1), "1)男女");
-  EXPECT_EQ(app.Grid.Text(1, 0), "1");
-  EXPECT_EQ(app.Grid.Text(2, 3), "a,b");
-  EXPECT_EQ(app.Grid.Text(1, 3), "");
+  EXPECT_EQ(app.Doc.NEntRec, 2);
+  EXPECT_EQ(app.Doc.ItemTable[1].Name, "男女");
+  EXPECT_EQ(app.Doc.ItemTable[1].Type, ItemType::SaFixed);
+  EXPECT_EQ(app.Doc.ItemTable[3].Name, "備考");
+  EXPECT_EQ(app.Doc.Cells.Text(0, 1), "1)男女");
+  EXPECT_EQ(app.Doc.Cells.Text(1, 0), "1");
+  EXPECT_EQ(app.Doc.Cells.Text(2, 3), "a,b");
+  EXPECT_EQ(app.Doc.Cells.Text(1, 3), "");
 
   // Too many columns, an open quote and invalid CP932 are refused.
   std::string wide = "No.";

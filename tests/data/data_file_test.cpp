@@ -34,12 +34,12 @@ struct Fixture {
   }
   // Puts records into the grid as the editor does.
   void SetRecords(const std::vector<std::vector<std::string>>& records) {
-    app.NEntRec = static_cast<int>(records.size());
-    app.Grid.SetRows((app.NEntRec < 50 ? 50 : app.NEntRec + 1) + 1);
-    for (int r = 1; r <= app.NEntRec; ++r) {
-      app.Grid.SetText(r, 0, std::to_string(r));
+    app.Doc.NEntRec = static_cast<int>(records.size());
+    app.Doc.Cells.SetRows((app.Doc.NEntRec < 50 ? 50 : app.Doc.NEntRec + 1) + 1);
+    for (int r = 1; r <= app.Doc.NEntRec; ++r) {
+      app.Doc.Cells.SetText(r, 0, std::to_string(r));
       const auto& rec = records[static_cast<std::size_t>(r) - 1];
-      for (std::size_t i = 0; i < rec.size(); ++i) app.Grid.SetText(r, static_cast<int>(i) + 1, rec[i]);
+      for (std::size_t i = 0; i < rec.size(); ++i) app.Doc.Cells.SetText(r, static_cast<int>(i) + 1, rec[i]);
     }
   }
   bool Save(const std::string& name) {
@@ -78,22 +78,22 @@ std::string MemberBytes(const TempDir& dir, const std::string& archive, const st
 TEST(DataFile, UntitledFileShowsTheTemplateItemsInAllColumns) {
   Fixture f;
   ASSERT_TRUE(f.app.LoadOk);
-  EXPECT_EQ(f.app.NEntItem, 512);
-  EXPECT_EQ(f.app.NEntRec, 0);
-  EXPECT_EQ(f.app.Grid.Cols(), 513);
-  EXPECT_EQ(f.app.Grid.Rows(), 51);
-  EXPECT_EQ(f.app.Grid.Text(0, 0), "No.");
-  EXPECT_EQ(f.app.Grid.Text(0, 1), "1)身長");
-  EXPECT_EQ(f.app.Grid.Text(0, 4), "4");
-  EXPECT_EQ(f.app.Grid.Text(0, 512), "512");
-  EXPECT_EQ(f.app.Grid.ColAlign(1), CellAlign::Right);
-  EXPECT_EQ(f.app.Grid.ColAlign(3), CellAlign::Left);
-  EXPECT_EQ(f.app.Grid.ColWidth(2), 600);
+  EXPECT_EQ(f.app.Doc.NEntItem, 512);
+  EXPECT_EQ(f.app.Doc.NEntRec, 0);
+  EXPECT_EQ(f.app.Doc.Cells.Cols(), 513);
+  EXPECT_EQ(f.app.Doc.Cells.Rows(), 51);
+  EXPECT_EQ(f.app.Doc.Cells.Text(0, 0), "No.");
+  EXPECT_EQ(f.app.Doc.Cells.Text(0, 1), "1)身長");
+  EXPECT_EQ(f.app.Doc.Cells.Text(0, 4), "4");
+  EXPECT_EQ(f.app.Doc.Cells.Text(0, 512), "512");
+  EXPECT_EQ(f.app.Doc.Cells.ColAlign(1), CellAlign::Right);
+  EXPECT_EQ(f.app.Doc.Cells.ColAlign(3), CellAlign::Left);
+  EXPECT_EQ(f.app.Doc.Cells.ColWidth(2), 600);
 }
 
 TEST(DataFile, TextMemberIsWrittenByteForByte) {
   Fixture f;
-  f.app.ItemTable[2].Hidden = true;
+  f.app.Doc.ItemTable[2].Hidden = true;
   f.SetRecords({{"170.5", "1", "A"}});
   ASSERT_TRUE(f.Save("a.crd")) << ::testing::PrintToString(f.ui.log);
   EXPECT_EQ(Members(f.dir.File("a.crd")), (std::vector<std::string>{"wk1.tmp", "wk2.tmp"}));
@@ -117,21 +117,21 @@ TEST(DataFile, AwkwardCellsComeBackUnchanged) {
   std::vector<std::vector<std::string>> records;
   for (const auto& s : awkward) records.push_back({s, s, s});
   f.SetRecords(records);
-  f.app.FileProperty.UserName = "山田";
+  f.app.Doc.FileProperty.UserName = "山田";
   ASSERT_TRUE(f.Save("a.crd"));
   // The grid shows its rows and columns again after the save.
-  EXPECT_EQ(f.app.Grid.Cols(), 513);
-  EXPECT_EQ(f.app.Grid.Rows(), 51);
+  EXPECT_EQ(f.app.Doc.Cells.Cols(), 513);
+  EXPECT_EQ(f.app.Doc.Cells.Rows(), 51);
 
   App back = f.Load("a.crd");
   ASSERT_TRUE(back.LoadOk);
-  EXPECT_EQ(back.NEntRec, static_cast<int>(awkward.size()));
-  EXPECT_EQ(back.FileProperty.UserName, "山田");
+  EXPECT_EQ(back.Doc.NEntRec, static_cast<int>(awkward.size()));
+  EXPECT_EQ(back.Doc.FileProperty.UserName, "山田");
   for (std::size_t r = 0; r < awkward.size(); ++r)
     for (int i = 1; i <= 3; ++i)
-      EXPECT_EQ(back.Grid.Text(static_cast<int>(r) + 1, i), awkward[r]) << "record " << r + 1;
-  EXPECT_EQ(back.Grid.Text(5, 0), "5");
-  EXPECT_EQ(back.Grid.Text(0, 3), "3)血液型");
+      EXPECT_EQ(back.Doc.Cells.Text(static_cast<int>(r) + 1, i), awkward[r]) << "record " << r + 1;
+  EXPECT_EQ(back.Doc.Cells.Text(5, 0), "5");
+  EXPECT_EQ(back.Doc.Cells.Text(0, 3), "3)血液型");
   EXPECT_FALSE(back.Modified);
 }
 
@@ -150,7 +150,7 @@ TEST(DataFile, ItemCountRule) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    for (int i = 1; i <= 3; ++i) f.app.ItemTable[static_cast<std::size_t>(i)].Name = c.names[static_cast<std::size_t>(i) - 1];
+    for (int i = 1; i <= 3; ++i) f.app.Doc.ItemTable[static_cast<std::size_t>(i)].Name = c.names[static_cast<std::size_t>(i) - 1];
     if (c.dataItem > 0) {
       std::vector<std::string> rec(static_cast<std::size_t>(c.dataItem));
       rec.back() = "1";
@@ -165,16 +165,16 @@ TEST(DataFile, ItemCountRule) {
         << c.what;
     App back = f.Load("n.crd");
     ASSERT_TRUE(back.LoadOk) << c.what;
-    EXPECT_EQ(back.Grid.Cols(), 513) << c.what;
+    EXPECT_EQ(back.Doc.Cells.Cols(), 513) << c.what;
   }
   // Headings "1" to "7" for the unnamed items.
   Fixture f;
-  for (int i = 1; i <= 3; ++i) f.app.ItemTable[static_cast<std::size_t>(i)].Name.clear();
+  for (int i = 1; i <= 3; ++i) f.app.Doc.ItemTable[static_cast<std::size_t>(i)].Name.clear();
   f.SetRecords({{"", "", "", "", "", "", "x"}});
   ASSERT_TRUE(f.Save("h.crd"));
   App back = f.Load("h.crd");
-  for (int i = 1; i <= 7; ++i) EXPECT_EQ(back.Grid.Text(0, i), std::to_string(i));
-  EXPECT_EQ(back.Grid.Text(1, 7), "x");
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(back.Doc.Cells.Text(0, i), std::to_string(i));
+  EXPECT_EQ(back.Doc.Cells.Text(1, 7), "x");
 }
 
 TEST(DataFile, SecondSaveKeepsThePreviousVersionAsBak) {
@@ -186,8 +186,8 @@ TEST(DataFile, SecondSaveKeepsThePreviousVersionAsBak) {
   ASSERT_TRUE(f.Save("a.crd"));
   f.SetRecords({{"3"}});
   ASSERT_TRUE(f.Save("a.crd"));
-  EXPECT_EQ(f.Load("a.crd").Grid.Text(1, 1), "3");
-  EXPECT_EQ(f.Load("a.bak").Grid.Text(1, 1), "2");
+  EXPECT_EQ(f.Load("a.crd").Doc.Cells.Text(1, 1), "3");
+  EXPECT_EQ(f.Load("a.bak").Doc.Cells.Text(1, 1), "2");
   EXPECT_FALSE(f.dir.Exists("a.tmp"));
 }
 
@@ -196,33 +196,33 @@ TEST(DataFile, OnlyOneTrailingEmptyRowIsDropped) {
   f.SetRecords({{"1"}, {"2"}, {" "}, {""}});
   ASSERT_TRUE(f.Save("a.crd"));
   App back = f.Load("a.crd");
-  EXPECT_EQ(back.NEntRec, 3);
-  EXPECT_EQ(back.Grid.Rows(), 51);
-  EXPECT_EQ(back.Grid.Text(3, 0), "3");
-  EXPECT_EQ(back.Grid.Text(4, 0), "");
+  EXPECT_EQ(back.Doc.NEntRec, 3);
+  EXPECT_EQ(back.Doc.Cells.Rows(), 51);
+  EXPECT_EQ(back.Doc.Cells.Text(3, 0), "3");
+  EXPECT_EQ(back.Doc.Cells.Text(4, 0), "");
 }
 
 TEST(DataFile, HiddenColumnsAndWidthsAreApplied) {
   Fixture f;
-  f.app.ItemTable[3].Hidden = true;
-  f.app.ItemTable[1].Width = 1234;
-  f.app.ItemTable[2].Width = 40000;  // wider than a column can be: kept at the limit, not refused
+  f.app.Doc.ItemTable[3].Hidden = true;
+  f.app.Doc.ItemTable[1].Width = 1234;
+  f.app.Doc.ItemTable[2].Width = 40000;  // wider than a column can be: kept at the limit, not refused
   f.SetRecords({{"1"}});
   ASSERT_TRUE(f.Save("a.crd"));
   App back = f.Load("a.crd");
   ASSERT_TRUE(back.LoadOk);
-  EXPECT_EQ(back.ItemTable[2].Width, 32767);
-  EXPECT_TRUE(back.Grid.ColHidden(3));
-  EXPECT_EQ(back.NHiddenItem, 1);
-  EXPECT_EQ(back.Grid.ColWidth(1), 1234);
-  EXPECT_EQ(back.ItemTable[2].Missing, "9");
+  EXPECT_EQ(back.Doc.ItemTable[2].Width, 32767);
+  EXPECT_TRUE(back.Doc.Cells.ColHidden(3));
+  EXPECT_EQ(back.Doc.NHiddenItem, 1);
+  EXPECT_EQ(back.Doc.Cells.ColWidth(1), 1234);
+  EXPECT_EQ(back.Doc.ItemTable[2].Missing, "9");
 }
 
 TEST(DataFile, TextOutsideTheCodePageIsRefusedNamingItsPlace) {
   Fixture f;
   f.SetRecords({{"1"}, {"2", "", ""}});
   ASSERT_TRUE(f.Save("a.crd"));  // a good previous version
-  f.app.Grid.SetText(2, 3, "x😀");
+  f.app.Doc.Cells.SetText(2, 3, "x😀");
   const std::string before = f.dir.ReadBytes("a.crd");
   EXPECT_FALSE(f.Save("a.crd"));
   ASSERT_EQ(f.ui.log.size(), 1u);
@@ -233,8 +233,8 @@ TEST(DataFile, TextOutsideTheCodePageIsRefusedNamingItsPlace) {
   EXPECT_FALSE(f.dir.Exists("a.bak"));
 
   f.ui.log.clear();
-  f.app.Grid.SetText(2, 3, "");
-  f.app.ItemTable[2].Code(1).CodeLabel = "😀";
+  f.app.Doc.Cells.SetText(2, 3, "");
+  f.app.Doc.ItemTable[2].Code(1).CodeLabel = "😀";
   EXPECT_FALSE(f.Save("a.crd"));
   EXPECT_EQ(f.ui.log.at(0),
             "Message[Warning] ファイル保存エラー: データファイルを保存できません\r\n"
@@ -242,8 +242,8 @@ TEST(DataFile, TextOutsideTheCodePageIsRefusedNamingItsPlace) {
 
   // A line break in a comment would cut the line of the text member.
   f.ui.log.clear();
-  f.app.ItemTable[2].Code(1).CodeLabel = "男";
-  f.app.FileProperty.FileComment[0] = "一行目\r\n二行目";
+  f.app.Doc.ItemTable[2].Code(1).CodeLabel = "男";
+  f.app.Doc.FileProperty.FileComment[0] = "一行目\r\n二行目";
   EXPECT_FALSE(f.Save("a.crd"));
   EXPECT_EQ(f.ui.log.at(0),
             "Message[Warning] ファイル保存エラー: データファイルを保存できません\r\n"
@@ -385,10 +385,10 @@ TEST(DataFile, KemboFileChecksColumnsAndStartsAtZeroTime) {
   app.DataFilePath = dir.File("無題.crd");
   ReadDataFile(app, ui);
   ASSERT_TRUE(app.LoadOk) << ::testing::PrintToString(ui.log);
-  ASSERT_EQ(app.FileProperty.SystemName, "KEMBO");
-  EXPECT_EQ(app.Grid.Cols(), 9);
-  EXPECT_EQ(app.Grid.Text(1, 1), "00:00:00");
-  EXPECT_EQ(app.NEntRec, 0);
+  ASSERT_EQ(app.Doc.FileProperty.SystemName, "KEMBO");
+  EXPECT_EQ(app.Doc.Cells.Cols(), 9);
+  EXPECT_EQ(app.Doc.Cells.Text(1, 1), "00:00:00");
+  EXPECT_EQ(app.Doc.NEntRec, 0);
 
   app.DataFilePath = dir.File("k.crd");
   ASSERT_TRUE(WriteDataFile(app, ui));
@@ -397,7 +397,7 @@ TEST(DataFile, KemboFileChecksColumnsAndStartsAtZeroTime) {
   back.DataFilePath = dir.File("k.crd");
   ReadDataFile(back, ui);
   EXPECT_TRUE(back.LoadOk);
-  EXPECT_EQ(back.Grid.Text(1, 1), "00:00:00");
+  EXPECT_EQ(back.Doc.Cells.Text(1, 1), "00:00:00");
 
   // The same file while the program runs as the general system.
   dir.WriteCp932("normal.ifp", kTemplate);

@@ -273,18 +273,18 @@ TEST(FileCommandsRoundTrip, NewTypeSaveReopen) {
   NewFile(app, ui);
   ASSERT_TRUE(ui.open);
   ASSERT_TRUE(app.LoadOk) << (ui.log.empty() ? "" : ui.log.back());
-  ASSERT_EQ(app.NEntItem, 512);
+  ASSERT_EQ(app.Doc.NEntItem, 512);
   DataWindow& w = ui.Window();
   auto type = [&](int row, int col, std::string text) {
     w.MoveTo(row, col);
-    return w.CommitEdit(app.Grid.Row(), app.Grid.Col(), text);
+    return w.CommitEdit(app.Doc.Cells.Row(), app.Doc.Cells.Col(), text);
   };
   ASSERT_TRUE(type(1, 1, "山田　太郎"));
   ASSERT_TRUE(type(1, 2, "１７０．０"));
   ASSERT_FALSE(type(1, 3, "2023/02/29"));
   ASSERT_TRUE(type(1, 3, "2024.2.29"));
   ASSERT_TRUE(type(2, 2, "165"));  // the new-record row: starts at item 2
-  ASSERT_EQ(app.NEntRec, 2);
+  ASSERT_EQ(app.Doc.NEntRec, 2);
 
   ui.saveFiles = {dir.File("健診")};
   ui.answers = {Answer::No};  // not discarded: saved under a name
@@ -295,14 +295,14 @@ TEST(FileCommandsRoundTrip, NewTypeSaveReopen) {
   ui.openFiles = {dir.File("健診.crd")};
   OpenFile(app, ui);
   ASSERT_TRUE(app.LoadOk);
-  EXPECT_EQ(app.NEntRec, 2);
-  EXPECT_EQ(app.Grid.TextCopy(1, 1), "山田　太郎");
-  EXPECT_EQ(app.Grid.TextCopy(1, 2), "170");
-  EXPECT_EQ(app.Grid.TextCopy(1, 3), "2024/02/29");
-  EXPECT_EQ(app.Grid.TextCopy(2, 1), "");
-  EXPECT_EQ(app.Grid.TextCopy(2, 2), "165");
-  EXPECT_EQ(app.Grid.TextCopy(2, 3), "");
-  EXPECT_EQ(app.Grid.TextCopy(0, 2), "2)身長");
+  EXPECT_EQ(app.Doc.NEntRec, 2);
+  EXPECT_EQ(app.Doc.Cells.TextCopy(1, 1), "山田　太郎");
+  EXPECT_EQ(app.Doc.Cells.TextCopy(1, 2), "170");
+  EXPECT_EQ(app.Doc.Cells.TextCopy(1, 3), "2024/02/29");
+  EXPECT_EQ(app.Doc.Cells.TextCopy(2, 1), "");
+  EXPECT_EQ(app.Doc.Cells.TextCopy(2, 2), "165");
+  EXPECT_EQ(app.Doc.Cells.TextCopy(2, 3), "");
+  EXPECT_EQ(app.Doc.Cells.TextCopy(0, 2), "2)身長");
   EXPECT_FALSE(app.Modified);
 }
 

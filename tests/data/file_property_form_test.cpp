@@ -9,12 +9,12 @@ namespace {
 
 App KemboFile() {
   App app;
-  app.FileProperty.SystemName = "KEMBO";
-  app.FileProperty.FileType = "KEMBO";
-  app.FileProperty.UserName = "  観察者 ";
-  app.FileProperty.FileComment = {"工場A", "00:00:30", "", ""};
-  app.NEntItem = 8;
-  app.NEntRec = 12;
+  app.Doc.FileProperty.SystemName = "KEMBO";
+  app.Doc.FileProperty.FileType = "KEMBO";
+  app.Doc.FileProperty.UserName = "  観察者 ";
+  app.Doc.FileProperty.FileComment = {"工場A", "00:00:30", "", ""};
+  app.Doc.NEntItem = 8;
+  app.Doc.NEntRec = 12;
   return app;
 }
 
@@ -28,7 +28,7 @@ TEST(FilePropertyFormTest, ShowsTrimmedTextsAndTheLabelsOfTheFileType) {
   EXPECT_EQ(f.commentLabels[0], "記録間隔(hh:mm:ss)");
   EXPECT_EQ(f.commentLabels[2], "補　足　情　報　Ｂ");
 
-  app.FileProperty.FileType = "ODD";
+  app.Doc.FileProperty.FileType = "ODD";
   f = FilePropertyOpen(app);
   EXPECT_EQ(f.fileTypeIndex, 0) << "an unknown type shows as general";
   EXPECT_EQ(f.commentLabels[0], "補　足　情　報　１");
@@ -42,9 +42,9 @@ TEST(FilePropertyFormTest, DecideNormalisesTheIntervalOrStaysOpen) {
   f.comments[2] = " 晴れ ";
   ASSERT_TRUE(FilePropertyDecide(app, ui, f));
   EXPECT_EQ(f.comments[1], "00:30:00");
-  EXPECT_EQ(app.FileProperty.FileComment[1], "00:30:00");
-  EXPECT_EQ(app.FileProperty.FileComment[2], "晴れ");
-  EXPECT_EQ(app.FileProperty.UserName, "観察者") << "the trimmed name differs from the stored one";
+  EXPECT_EQ(app.Doc.FileProperty.FileComment[1], "00:30:00");
+  EXPECT_EQ(app.Doc.FileProperty.FileComment[2], "晴れ");
+  EXPECT_EQ(app.Doc.FileProperty.UserName, "観察者") << "the trimmed name differs from the stored one";
   EXPECT_TRUE(app.Modified);
 
   app.Modified = false;
@@ -53,23 +53,23 @@ TEST(FilePropertyFormTest, DecideNormalisesTheIntervalOrStaysOpen) {
   f.comments[0] = "変更";
   EXPECT_FALSE(FilePropertyDecide(app, ui, f));
   EXPECT_EQ(ui.log, std::vector<std::string>{"Message[Warning] 設定エラー: 記録間隔のデータ書式が不正です"});
-  EXPECT_EQ(app.FileProperty.FileComment[0], "工場A") << "nothing else is taken over";
+  EXPECT_EQ(app.Doc.FileProperty.FileComment[0], "工場A") << "nothing else is taken over";
   EXPECT_FALSE(app.Modified);
 }
 
 TEST(FilePropertyFormTest, UnchangedTextsLeaveTheFileUnmodified) {
   App app = KemboFile();
-  app.FileProperty.UserName = "観察者";
+  app.Doc.FileProperty.UserName = "観察者";
   FakeUi ui;
   FilePropertyFields f = FilePropertyOpen(app);
   ASSERT_TRUE(FilePropertyDecide(app, ui, f));
   EXPECT_FALSE(app.Modified);
 
-  app.FileProperty.FileType = "NORMAL";
+  app.Doc.FileProperty.FileType = "NORMAL";
   f = FilePropertyOpen(app);
   f.comments[1] = "自由な文";
   ASSERT_TRUE(FilePropertyDecide(app, ui, f)) << "comment 1 is free text outside KEMBO files";
-  EXPECT_EQ(app.FileProperty.FileComment[1], "自由な文");
+  EXPECT_EQ(app.Doc.FileProperty.FileComment[1], "自由な文");
 }
 
 }  // namespace

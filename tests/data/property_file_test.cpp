@@ -24,7 +24,7 @@ struct PropertyFileTest : ::testing::Test {
     app.Settings.PropFilePath = dir.File(name);
     LoadPropertyFile(app, ui);
   }
-  const ItemDef& Item(int i) const { return app.ItemTable[static_cast<std::size_t>(i)]; }
+  const ItemDef& Item(int i) const { return app.Doc.ItemTable[static_cast<std::size_t>(i)]; }
 };
 
 TEST_F(PropertyFileTest, ReadsPropertiesAndEveryKindOfItem) {
@@ -35,9 +35,9 @@ TEST_F(PropertyFileTest, ReadsPropertiesAndEveryKindOfItem) {
                                    "4,\"職種\",\"コード, 名前\",4,\" 99 \",\"88\",1200,2,\"10\",\"事務, 営業\",\"20\",\"技術\"\n"
                                    "5,\"既往\",\"\",5,\"\",\"\",900,\n3,\"高血圧\",\"糖尿病\",\n\"なし\"\n",
                                    5));
-  app.ItemTable[7].Name = "前のテンプレートの項目";
-  app.ItemTable[2].Hidden = true;
-  app.NEntRec = 12;
+  app.Doc.ItemTable[7].Name = "前のテンプレートの項目";
+  app.Doc.ItemTable[2].Hidden = true;
+  app.Doc.NEntRec = 12;
   app.NCopyRec = 4;
   app.SearchText = "検索";
   app.ReplaceFrom = "置換";
@@ -45,14 +45,14 @@ TEST_F(PropertyFileTest, ReadsPropertiesAndEveryKindOfItem) {
   Load("t.ifp");
 
   EXPECT_TRUE(ui.log.empty()) << ui.log.front();
-  EXPECT_EQ(app.FileProperty.SystemName, "TALO");
-  EXPECT_EQ(app.FileProperty.FileType, "NORMAL");
-  EXPECT_EQ(app.FileProperty.UserName, "調査者");
-  EXPECT_EQ(app.FileProperty.FileComment[0], "コメント1");
-  EXPECT_EQ(app.FileProperty.FileComment[1], "");
-  EXPECT_EQ(app.FileProperty.FileComment[3], "コメント4");
-  EXPECT_EQ(app.NEntItem, 5);
-  EXPECT_EQ(app.NEntRec, 0);
+  EXPECT_EQ(app.Doc.FileProperty.SystemName, "TALO");
+  EXPECT_EQ(app.Doc.FileProperty.FileType, "NORMAL");
+  EXPECT_EQ(app.Doc.FileProperty.UserName, "調査者");
+  EXPECT_EQ(app.Doc.FileProperty.FileComment[0], "コメント1");
+  EXPECT_EQ(app.Doc.FileProperty.FileComment[1], "");
+  EXPECT_EQ(app.Doc.FileProperty.FileComment[3], "コメント4");
+  EXPECT_EQ(app.Doc.NEntItem, 5);
+  EXPECT_EQ(app.Doc.NEntRec, 0);
   EXPECT_EQ(app.CurRec, 1);
   EXPECT_EQ(app.NCopyRec, 0);
   EXPECT_EQ(app.SearchText, "");
@@ -110,8 +110,8 @@ TEST_F(PropertyFileTest, SystemNameIsTakenAsWrittenFileTypeIsUpperCased) {
     SCOPED_TRACE(std::string(c.line1) + "/" + c.line2);
     dir.WriteCp932("t.ifp", Template(c.line1, c.line2, "1,\"A\",\"\",1,\"\",\"\",800,0\n", 1));
     Load("t.ifp");
-    EXPECT_EQ(app.FileProperty.SystemName, c.system);
-    EXPECT_EQ(app.FileProperty.FileType, c.type);
+    EXPECT_EQ(app.Doc.FileProperty.SystemName, c.system);
+    EXPECT_EQ(app.Doc.FileProperty.FileType, c.type);
     EXPECT_EQ(app.NMaxItem, 512);  // a lower-case "kembo" is the general system
   }
   EXPECT_TRUE(ui.log.empty());
@@ -130,8 +130,8 @@ TEST_F(PropertyFileTest, SystemLimitsAndTables) {
     SCOPED_TRACE(c.system);
     dir.WriteCp932("t.ifp", Template(c.system, "", items, 10));
     Load("t.ifp");
-    EXPECT_EQ(app.FileProperty.SystemName, c.system);
-    EXPECT_EQ(app.NEntItem, 10);  // a template longer than the system's limit still loads
+    EXPECT_EQ(app.Doc.FileProperty.SystemName, c.system);
+    EXPECT_EQ(app.Doc.NEntItem, 10);  // a template longer than the system's limit still loads
     EXPECT_EQ(app.NMaxItem, c.maxItem);
     EXPECT_EQ(app.NMaxCode, c.maxCode);
     EXPECT_EQ(app.NMaxRec, 9999);
@@ -147,7 +147,7 @@ TEST_F(PropertyFileTest, AMissingSystemTableLeavesNoSystem) {
     ui.caption.clear();
     dir.WriteCp932("t.ifp", Template(system, "", "1,\"A\",\"\",1,\"\",\"\",800,0\n", 1));
     Load("t.ifp");
-    EXPECT_EQ(app.FileProperty.SystemName, "");
+    EXPECT_EQ(app.Doc.FileProperty.SystemName, "");
     EXPECT_EQ(ui.log.size(), 1u);
     EXPECT_EQ(ui.caption, "");
   }
@@ -178,10 +178,10 @@ TEST_F(PropertyFileTest, FallsBackOnTheTemplatesOfTheProgramFolderInOrder) {
       SCOPED_TRACE(c.used);
       EXPECT_EQ(a.Settings.PropFilePath, home.File(c.used));
       EXPECT_TRUE(u.log.empty()) << u.log.front();
-      EXPECT_FALSE(a.FileProperty.SystemName.empty());
+      EXPECT_FALSE(a.Doc.FileProperty.SystemName.empty());
     } else {
       EXPECT_EQ(u.log, std::vector<std::string>{std::string(kError) + "ファイルプロパティファイルが存在しません"});
-      EXPECT_EQ(a.FileProperty.SystemName, "");
+      EXPECT_EQ(a.Doc.FileProperty.SystemName, "");
       EXPECT_FALSE(u.endedProgram);
     }
   }
@@ -198,8 +198,8 @@ TEST_F(PropertyFileTest, TheShippedTemplatesStartTheirSystems) {
   for (const Case& c : {Case{"normal.ifp", "TALO", 6}, Case{"kembo.ifp", "KEMBO", 8}, Case{"solk.ifp", "SOLK", 48}}) {
     SCOPED_TRACE(c.file);
     Load(c.file);
-    EXPECT_EQ(app.FileProperty.SystemName, c.system);
-    EXPECT_EQ(app.NEntItem, c.items);
+    EXPECT_EQ(app.Doc.FileProperty.SystemName, c.system);
+    EXPECT_EQ(app.Doc.NEntItem, c.items);
   }
   EXPECT_TRUE(ui.log.empty()) << ui.log.front();
   Load("normal.ifp");
@@ -217,7 +217,7 @@ TEST_F(PropertyFileTest, MoreThan512ItemsEndsTheProgram) {
   dir.WriteCp932("max.ifp", Template("TALO", "", items, 512));
   Load("max.ifp");
   EXPECT_TRUE(ui.log.empty());
-  EXPECT_EQ(app.NEntItem, 512);
+  EXPECT_EQ(app.Doc.NEntItem, 512);
 
   for (const char* count : {"513", "600", "99999999999999999999"}) {
     SCOPED_TRACE(count);
@@ -227,7 +227,7 @@ TEST_F(PropertyFileTest, MoreThan512ItemsEndsTheProgram) {
     EXPECT_EQ(ui.log, std::vector<std::string>{std::string(kError) + "ファイルプロパティファイルの項目数が" + count +
                                                "と512を越えています"});
     EXPECT_TRUE(ui.endedProgram);
-    EXPECT_EQ(app.FileProperty.SystemName, "");
+    EXPECT_EQ(app.Doc.FileProperty.SystemName, "");
   }
 }
 
@@ -269,7 +269,7 @@ TEST_F(PropertyFileTest, DamagedTemplatesAreReportedAndChangeNoItem) {
     EXPECT_EQ(ui.log[0].rfind(std::string(kError) + "ファイルプロパティファイルが読み込めません\n" + dir.File("bad.ifp"), 0), 0u)
         << ui.log[0];
     EXPECT_NE(ui.log[0].find(c.detail), std::string::npos) << ui.log[0];
-    EXPECT_EQ(app.FileProperty.SystemName, "");
+    EXPECT_EQ(app.Doc.FileProperty.SystemName, "");
     EXPECT_FALSE(ui.endedProgram);
     EXPECT_EQ(Item(1).Name, "良い項目");
   }
@@ -280,7 +280,7 @@ TEST_F(PropertyFileTest, DamagedTemplatesAreReportedAndChangeNoItem) {
   Load("bin.ifp");
   ASSERT_EQ(ui.log.size(), 1u);
   EXPECT_EQ(ui.log[0].rfind(std::string(kError) + "ファイルプロパティファイルが読み込めません", 0), 0u);
-  EXPECT_EQ(app.FileProperty.SystemName, "");
+  EXPECT_EQ(app.Doc.FileProperty.SystemName, "");
 }
 
 }  // namespace

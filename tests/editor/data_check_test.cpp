@@ -10,27 +10,27 @@ struct CheckFixture {
   App app;
   FakeUi ui;
   CheckFixture() {
-    app.NEntItem = 4;
-    app.ItemTable[1].Name = "氏名";
-    app.ItemTable[1].Type = ItemType::Text;
-    app.ItemTable[2].Name = "性別";
-    app.ItemTable[2].Type = ItemType::SaFixed;
-    app.ItemTable[2].NCode = 2;
-    app.ItemTable[3].Name = "身長";
-    app.ItemTable[3].Type = ItemType::Continuous;
-    app.ItemTable[3].Missing = "-";
-    app.ItemTable[3].Code(1).CodeValue = "0";
-    app.ItemTable[3].Code(2).CodeValue = "250";
-    app.ItemTable[4].Name = "";
-    app.ItemTable[4].Type = ItemType::Date;
-    app.Grid.SetCols(5);
+    app.Doc.NEntItem = 4;
+    app.Doc.ItemTable[1].Name = "氏名";
+    app.Doc.ItemTable[1].Type = ItemType::Text;
+    app.Doc.ItemTable[2].Name = "性別";
+    app.Doc.ItemTable[2].Type = ItemType::SaFixed;
+    app.Doc.ItemTable[2].NCode = 2;
+    app.Doc.ItemTable[3].Name = "身長";
+    app.Doc.ItemTable[3].Type = ItemType::Continuous;
+    app.Doc.ItemTable[3].Missing = "-";
+    app.Doc.ItemTable[3].Code(1).CodeValue = "0";
+    app.Doc.ItemTable[3].Code(2).CodeValue = "250";
+    app.Doc.ItemTable[4].Name = "";
+    app.Doc.ItemTable[4].Type = ItemType::Date;
+    app.Doc.Cells.SetCols(5);
   }
   void Records(const std::vector<std::vector<std::string>>& recs) {
-    app.NEntRec = static_cast<int>(recs.size());
-    app.Grid.SetRows(app.NEntRec + 2);
-    for (int r = 1; r <= app.NEntRec; ++r)
+    app.Doc.NEntRec = static_cast<int>(recs.size());
+    app.Doc.Cells.SetRows(app.Doc.NEntRec + 2);
+    for (int r = 1; r <= app.Doc.NEntRec; ++r)
       for (std::size_t i = 0; i < recs[static_cast<std::size_t>(r) - 1].size(); ++i)
-        app.Grid.SetText(r, static_cast<int>(i) + 1, recs[static_cast<std::size_t>(r) - 1][i]);
+        app.Doc.Cells.SetText(r, static_cast<int>(i) + 1, recs[static_cast<std::size_t>(r) - 1][i]);
   }
 };
 
@@ -41,7 +41,7 @@ TEST(CheckAllData, ListsEveryRejectedValueAndCounts) {
              {"佐藤", "", "-", "2001/2/29"},
              {"", "", "1,5", ""},
              {"", "x", "abc", "1"}});
-  f.app.Grid.SetCurrent(3, 2);
+  f.app.Doc.Cells.SetCurrent(3, 2);
   CheckAllData(f.app, f.ui);
   EXPECT_EQ(f.app.StatusLog,
             "第2レコード / 2)性別: 指定外コード [3]\r\n"
@@ -52,8 +52,8 @@ TEST(CheckAllData, ListsEveryRejectedValueAndCounts) {
             "第5レコード / 4): 日付書式エラー [1]\r\n"
             "\r\n\r\n<< 6個のエラーが見つかりました >>\r\n");
   // Nothing changes, the cursor included.
-  EXPECT_EQ(f.app.Grid.Text(4, 3), "1,5");
-  EXPECT_EQ(f.app.Grid.Text(1, 4), "2004/1/1");
+  EXPECT_EQ(f.app.Doc.Cells.Text(4, 3), "1,5");
+  EXPECT_EQ(f.app.Doc.Cells.Text(1, 4), "2004/1/1");
   EXPECT_EQ(f.app.CurRec, 3);
   EXPECT_EQ(f.app.CurItem, 2);
   EXPECT_EQ(f.ui.processEventsCalls, 5);  // once per record

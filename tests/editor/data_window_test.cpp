@@ -22,7 +22,7 @@ class DataWindowTest : public ::testing::Test {
   void OpenKembo(std::vector<std::vector<std::string>> records = {}) {
     test::SetUpKembo(app, dir.Path());
     test::PutRecords(app, records);
-    if (app.NEntRec == 0) app.Grid.SetText(1, 1, "00:00:00");
+    if (app.Doc.NEntRec == 0) app.Doc.Cells.SetText(1, 1, "00:00:00");
     Shown();
   }
   void Shown() {
@@ -34,9 +34,9 @@ class DataWindowTest : public ::testing::Test {
   // Types `text` into (row, col) as the user would: move there, commit.
   bool Type(int row, int col, std::string text) {
     window.MoveTo(row, col);
-    return window.CommitEdit(app.Grid.Row(), app.Grid.Col(), text);
+    return window.CommitEdit(app.Doc.Cells.Row(), app.Doc.Cells.Col(), text);
   }
-  std::string Cell(int r, int c) const { return app.Grid.TextCopy(r, c); }
+  std::string Cell(int r, int c) const { return app.Doc.Cells.TextCopy(r, c); }
 
   TempDir dir;
   App app;
@@ -52,9 +52,9 @@ TEST_F(DataWindowTest, LoadedGridShowsHeadingsNumbersAndStartsInTheNewRecordRow)
   EXPECT_EQ(Cell(0, 7), "7");
   EXPECT_EQ(Cell(2, 0), "2");
   EXPECT_EQ(Cell(3, 0), "");
-  EXPECT_EQ(app.Grid.Rows(), 51);
-  EXPECT_EQ(app.Grid.ColAlign(1), CellAlign::Left);
-  EXPECT_EQ(app.Grid.ColAlign(2), CellAlign::Right);
+  EXPECT_EQ(app.Doc.Cells.Rows(), 51);
+  EXPECT_EQ(app.Doc.Cells.ColAlign(1), CellAlign::Left);
+  EXPECT_EQ(app.Doc.Cells.ColAlign(2), CellAlign::Right);
   EXPECT_EQ(view.caption, "データ入力・編集  [1/2レコード]");
   EXPECT_EQ(view.info, "1)氏名, 型:文字, 欠損:(空白)\r\n");
 
@@ -68,25 +68,25 @@ TEST_F(DataWindowTest, TypingIntoTheEmptyRowMakesANewRecord) {
   OpenTalo({{"山田", "170"}});
   ui.log.clear();
   ASSERT_TRUE(Type(2, 1, "１６０"));  // entering the row moves on to item 2
-  EXPECT_EQ(app.NEntRec, 2);
+  EXPECT_EQ(app.Doc.NEntRec, 2);
   EXPECT_EQ(Cell(2, 0), "2");
   EXPECT_EQ(Cell(2, 2), "160");
   EXPECT_EQ(Cell(2, 3), "9") << "the rest of the new record holds the missing-value texts";
   EXPECT_EQ(Cell(2, 1), "");
   EXPECT_TRUE(app.Modified);
   EXPECT_EQ(view.caption, "データ入力・編集  [2/2レコード]");
-  EXPECT_EQ(app.Grid.Rows(), 51) << "below 50 records the grid keeps its 50 record rows";
+  EXPECT_EQ(app.Doc.Cells.Rows(), 51) << "below 50 records the grid keeps its 50 record rows";
 }
 
 TEST_F(DataWindowTest, LeavingTheNewRecordRowWithoutACommitClearsIt) {
   OpenTalo({{"山田", "170"}});
   window.MoveTo(2, 3);
-  EXPECT_EQ(app.Grid.Col(), 2) << "entering the new-record row jumps to item 2";
+  EXPECT_EQ(app.Doc.Cells.Col(), 2) << "entering the new-record row jumps to item 2";
   EXPECT_EQ(Cell(2, 3), "9");
   window.MoveTo(1, 1);
   EXPECT_EQ(Cell(2, 2), "");
   EXPECT_EQ(Cell(2, 3), "");
-  EXPECT_EQ(app.NEntRec, 1);
+  EXPECT_EQ(app.Doc.NEntRec, 1);
   EXPECT_FALSE(app.Modified);
 }
 
@@ -104,22 +104,22 @@ TEST_F(DataWindowTest, AClickFarBelowLandsInTheNewRecordRowAtItemTwo) {
 TEST_F(DataWindowTest, FiftiethRecordAddsAGridRowSoAnEmptyRowStays) {
   std::vector<std::vector<std::string>> records(49, {"x"});
   OpenTalo(records);
-  EXPECT_EQ(app.Grid.Rows(), 51);
+  EXPECT_EQ(app.Doc.Cells.Rows(), 51);
   ASSERT_TRUE(Type(50, 2, "150"));
-  EXPECT_EQ(app.NEntRec, 50);
-  EXPECT_EQ(app.Grid.Rows(), 52);
+  EXPECT_EQ(app.Doc.NEntRec, 50);
+  EXPECT_EQ(app.Doc.Cells.Rows(), 52);
   ASSERT_TRUE(Type(51, 2, "150"));
-  EXPECT_EQ(app.Grid.Rows(), 53);
+  EXPECT_EQ(app.Doc.Cells.Rows(), 53);
 }
 
 TEST_F(DataWindowTest, NoRowIsAddedBeyondTheRecordLimit) {
   app.NMaxRec = 3;
   OpenTalo({{"a"}, {"b"}});
   app.NMinRow = 1;
-  app.Grid.SetRows(4);
+  app.Doc.Cells.SetRows(4);
   ASSERT_TRUE(Type(3, 2, "160"));
-  EXPECT_EQ(app.NEntRec, 3);
-  EXPECT_EQ(app.Grid.Rows(), 4) << "no row for a fourth record";
+  EXPECT_EQ(app.Doc.NEntRec, 3);
+  EXPECT_EQ(app.Doc.Cells.Rows(), 4) << "no row for a fourth record";
   auto [row, col] = window.MoveTo(9, 1);
   EXPECT_EQ(row, 3);
   EXPECT_EQ(Cell(3, 2), "160") << "the last record is not taken for a new-record row";
@@ -165,27 +165,27 @@ TEST_F(DataWindowTest, RecordNavigationKeepsTheColumn) {
   OpenTalo({{"a", "1"}, {"b", "2"}, {"c", "3"}});
   window.MoveTo(2, 4);
   window.RecTop();
-  EXPECT_EQ(app.Grid.Row(), 1);
-  EXPECT_EQ(app.Grid.Col(), 4);
+  EXPECT_EQ(app.Doc.Cells.Row(), 1);
+  EXPECT_EQ(app.Doc.Cells.Col(), 4);
   window.RecLast();
-  EXPECT_EQ(app.Grid.Row(), 3);
+  EXPECT_EQ(app.Doc.Cells.Row(), 3);
   EXPECT_EQ(app.CurRec, 3);
-  EXPECT_EQ(app.Grid.Col(), 4);
+  EXPECT_EQ(app.Doc.Cells.Col(), 4);
   window.RecNew();
-  EXPECT_EQ(app.Grid.Row(), 4);
-  EXPECT_EQ(app.Grid.Col(), 2);
+  EXPECT_EQ(app.Doc.Cells.Row(), 4);
+  EXPECT_EQ(app.Doc.Cells.Col(), 2);
   EXPECT_EQ(Cell(4, 2), "999");
 
   app.FileOpened = false;
   window.RecTop();
-  EXPECT_EQ(app.Grid.Row(), 4) << "nothing happens without an open file";
+  EXPECT_EQ(app.Doc.Cells.Row(), 4) << "nothing happens without an open file";
 }
 
 TEST_F(DataWindowTest, ColumnResizeKeepsTheWidthInTheItem) {
   OpenTalo();
   window.ColumnResized(3, 1234);
-  EXPECT_EQ(app.ItemTable[3].Width, 1234);
-  EXPECT_EQ(app.Grid.ColWidth(3), 1234);
+  EXPECT_EQ(app.Doc.ItemTable[3].Width, 1234);
+  EXPECT_EQ(app.Doc.Cells.ColWidth(3), 1234);
 }
 
 TEST_F(DataWindowTest, KemboNewRecordTimes) {
@@ -196,13 +196,13 @@ TEST_F(DataWindowTest, KemboNewRecordTimes) {
   window.RecNew();
   EXPECT_EQ(Cell(2, 1), "00:01:30") << "previous time plus the interval of comment 1";
 
-  app.FileProperty.FileComment[1] = "";
+  app.Doc.FileProperty.FileComment[1] = "";
   window.RecTop();
   window.RecNew();
   EXPECT_EQ(Cell(2, 1), "00:01:00") << "no interval: the previous time";
 
-  app.FileProperty.FileComment[1] = "00:00:30";
-  app.Grid.SetText(1, 1, "壊れた");
+  app.Doc.FileProperty.FileComment[1] = "00:00:30";
+  app.Doc.Cells.SetText(1, 1, "壊れた");
   window.RecTop();
   window.RecNew();
   EXPECT_EQ(Cell(2, 1), "00:00:00") << "an invalid previous time starts from zero";
@@ -212,7 +212,7 @@ TEST_F(DataWindowTest, KemboJudgesTheActionCategoryAsDigitsAreTyped) {
   dir.CopyFromProgramDir("KemboACTbl1.csv");
   OpenKembo();
   LoadAcTable(app, ui);
-  ASSERT_EQ(app.FileProperty.SystemName, "KEMBO") << ui.log.front();
+  ASSERT_EQ(app.Doc.FileProperty.SystemName, "KEMBO") << ui.log.front();
   ASSERT_TRUE(Type(1, 2, "1"));
   EXPECT_EQ(Cell(1, 6), "-") << "codes still missing: the missing text of item 6";
   ASSERT_TRUE(Type(1, 3, "1"));
@@ -231,17 +231,17 @@ TEST_F(DataWindowTest, KemboJudgesTheActionCategoryAsDigitsAreTyped) {
 TEST(ItemInfoTextTest, Forms) {
   App app;
   test::SetUpTalo(app, "/tmp/");
-  ItemDef& sex = app.ItemTable[3];
+  ItemDef& sex = app.Doc.ItemTable[3];
   sex.Comment = "回答者の性別";
   EXPECT_EQ(ItemInfoText(app, 3), "3)性別, 型:ＳＡ規定, 欠損:9\r\nコード: 1.男, 2.女\r\n回答者の性別");
 
-  ItemDef& h = app.ItemTable[2];
+  ItemDef& h = app.Doc.ItemTable[2];
   h.NotAppl = "";
   h.Code(1).CodeValue = "100";
   h.Code(2).CodeValue = "250";
   EXPECT_EQ(ItemInfoText(app, 2), "2)身長, 型:連続量, 欠損:999, 非該当:(空白), 範囲:100～250\r\n");
 
-  ItemDef& free = app.ItemTable[6];
+  ItemDef& free = app.Doc.ItemTable[6];
   free = test::Item("職種", ItemType::SaFree, "");
   free.NCode = 2;
   free.Code(1) = {"A", "事務"};
@@ -379,8 +379,8 @@ TEST(DataWindowLayoutTest, MinimumSizesAndPlacement) {
 TEST(DataWindowLayoutTest, KemboFollowsItsColumnsAndIsNeverMaximised) {
   App app;
   test::SetUpKembo(app, "/tmp/");
-  for (int c = 0; c <= 8; ++c) app.Grid.SetColWidth(c, 500);  // V = 4500: W = 4900
-  app.Grid.SetColHidden(8, true);                              // V = 4000: W = 4400
+  for (int c = 0; c <= 8; ++c) app.Doc.Cells.SetColWidth(c, 500);  // V = 4500: W = 4900
+  app.Doc.Cells.SetColHidden(8, true);                              // V = 4000: W = 4400
   DataWindowGeometry g;
   g.loaded = true;
   g.state = DataWindowGeometry::State::Maximized;

@@ -37,11 +37,11 @@ class EditCommandsTest : public ::testing::Test {
  protected:
   void OpenTalo(int records) {
     test::SetUpTalo(app, dir.Path());
-    app.ItemTable[6] = test::Item("体重", ItemType::Continuous, "999");
-    app.ItemTable[7] = test::Item("部署", ItemType::SaFree, "", {"営業", "製造"});
-    app.ItemTable[7].Code(1).CodeValue = "A1";
-    app.ItemTable[7].Code(2).CodeValue = "B2";
-    app.ItemTable[8] = test::Item("備考", ItemType::Text, "");
+    app.Doc.ItemTable[6] = test::Item("体重", ItemType::Continuous, "999");
+    app.Doc.ItemTable[7] = test::Item("部署", ItemType::SaFree, "", {"営業", "製造"});
+    app.Doc.ItemTable[7].Code(1).CodeValue = "A1";
+    app.Doc.ItemTable[7].Code(2).CodeValue = "B2";
+    app.Doc.ItemTable[8] = test::Item("備考", ItemType::Text, "");
     test::PutRecords(app, Records(records));
     Shown();
   }
@@ -58,14 +58,14 @@ class EditCommandsTest : public ::testing::Test {
   }
   // The grid's current cell (row, col) with the selection reaching (rowSel, colSel).
   void Select(int row, int col, int rowSel, int colSel) {
-    app.Grid.SetCurrent(row, col);
-    app.Grid.SetSelection(rowSel, colSel);
+    app.Doc.Cells.SetCurrent(row, col);
+    app.Doc.Cells.SetSelection(rowSel, colSel);
   }
   void Select(int row, int col) { Select(row, col, row, col); }
-  std::string Cell(int r, int c) const { return app.Grid.TextCopy(r, c); }
+  std::string Cell(int r, int c) const { return app.Doc.Cells.TextCopy(r, c); }
   std::vector<std::string> RecordNumbers() const {
     std::vector<std::string> numbers;
-    for (int r = 1; r <= app.NEntRec + 1; ++r) numbers.push_back(Cell(r, 0));
+    for (int r = 1; r <= app.Doc.NEntRec + 1; ++r) numbers.push_back(Cell(r, 0));
     return numbers;
   }
 
@@ -81,19 +81,19 @@ class EditCommandsTest : public ::testing::Test {
 
 TEST_F(EditCommandsTest, DeletingItemsShiftsDefinitionsAndCellsAndFreesTheLast) {
   OpenTalo(3);
-  app.ItemTable[510].Name = "末尾";
-  app.Grid.SetText(2, 510, "x");
+  app.Doc.ItemTable[510].Name = "末尾";
+  app.Doc.Cells.SetText(2, 510, "x");
   Select(2, 5, 1, 3);  // the ends come in either order
   ui.answers = {Answer::Yes};
   DelItem(app, ui, view);
 
   ASSERT_EQ(ui.log, std::vector<std::string>{"Ask[YesNoCancel,No,Question] 項目削除: 第3～5項目を削除してよろしいですか"});
-  EXPECT_EQ(app.ItemTable[3].Name, "体重");
-  EXPECT_EQ(app.ItemTable[3].Missing, "999");
-  EXPECT_EQ(app.ItemTable[4].Name, "部署");
-  EXPECT_EQ(app.ItemTable[4].Code(2).CodeValue, "B2");
-  EXPECT_EQ(app.ItemTable[4].Code(2).CodeLabel, "製造");
-  EXPECT_EQ(app.ItemTable[507].Name, "末尾");
+  EXPECT_EQ(app.Doc.ItemTable[3].Name, "体重");
+  EXPECT_EQ(app.Doc.ItemTable[3].Missing, "999");
+  EXPECT_EQ(app.Doc.ItemTable[4].Name, "部署");
+  EXPECT_EQ(app.Doc.ItemTable[4].Code(2).CodeValue, "B2");
+  EXPECT_EQ(app.Doc.ItemTable[4].Code(2).CodeLabel, "製造");
+  EXPECT_EQ(app.Doc.ItemTable[507].Name, "末尾");
   EXPECT_EQ(Cell(2, 507), "x");
   EXPECT_EQ(Cell(2, 3), "2-6");
   EXPECT_EQ(Cell(3, 5), "3-8");
@@ -103,18 +103,18 @@ TEST_F(EditCommandsTest, DeletingItemsShiftsDefinitionsAndCellsAndFreesTheLast) 
   EXPECT_EQ(Cell(0, 507), "507)末尾");
   for (int k : {510, 511, 512}) {
     SCOPED_TRACE(k);
-    const ItemDef& freed = app.ItemTable[static_cast<std::size_t>(k)];
+    const ItemDef& freed = app.Doc.ItemTable[static_cast<std::size_t>(k)];
     EXPECT_TRUE(freed.Name.empty());
     EXPECT_EQ(freed.Type, ItemType::Continuous);
     EXPECT_EQ(freed.Width, 1000);
     EXPECT_EQ(freed.NCode, 0);
-    EXPECT_EQ(app.Grid.ColWidth(k), 1000);
-    EXPECT_EQ(app.Grid.ColAlign(k), CellAlign::Right);
+    EXPECT_EQ(app.Doc.Cells.ColWidth(k), 1000);
+    EXPECT_EQ(app.Doc.Cells.ColAlign(k), CellAlign::Right);
     EXPECT_EQ(Cell(2, k), "");
     EXPECT_EQ(Cell(0, k), std::to_string(k));
   }
-  EXPECT_EQ(app.Grid.ColAlign(1), CellAlign::Left);
-  EXPECT_EQ(app.Grid.Cols(), 513);
+  EXPECT_EQ(app.Doc.Cells.ColAlign(1), CellAlign::Left);
+  EXPECT_EQ(app.Doc.Cells.Cols(), 513);
   EXPECT_TRUE(app.Modified);
   EXPECT_EQ(view.itemInfo, 1);
   EXPECT_EQ(view.caption, "データ入力・編集  [3レコード]");
@@ -138,9 +138,9 @@ TEST_F(EditCommandsTest, DeleteQuestionsNameTheRangeAndOnlyYesDeletes) {
                         "Ask[YesNoCancel,No,Question] レコード削除: 第1～2レコードを削除してよろしいですか",
                         "Ask[YesNoCancel,No,Question] レコード削除: 第1～2レコードを削除してよろしいですか",
                     }));
-  EXPECT_EQ(app.ItemTable[4].Name, "検査日");
+  EXPECT_EQ(app.Doc.ItemTable[4].Name, "検査日");
   EXPECT_EQ(Cell(2, 4), "2-4");
-  EXPECT_EQ(app.NEntRec, 2);
+  EXPECT_EQ(app.Doc.NEntRec, 2);
   EXPECT_FALSE(app.Modified);
 }
 
@@ -149,17 +149,17 @@ TEST_F(EditCommandsTest, InsertingAnItemPutsABlankColumnBeforeTheCurrentOne) {
   Select(2, 2);
   InsItem(app, ui, view);
   EXPECT_TRUE(ui.log.empty());
-  EXPECT_TRUE(app.ItemTable[2].Name.empty());
+  EXPECT_TRUE(app.Doc.ItemTable[2].Name.empty());
   EXPECT_EQ(Cell(1, 2), "");
   EXPECT_EQ(Cell(0, 2), "2");
-  EXPECT_EQ(app.ItemTable[3].Name, "身長");
+  EXPECT_EQ(app.Doc.ItemTable[3].Name, "身長");
   EXPECT_EQ(Cell(1, 3), "1-2");
   EXPECT_EQ(Cell(0, 3), "3)身長");
-  EXPECT_EQ(app.ItemTable[8].Code(1).CodeValue, "A1");  // 部署 moved with its code values
+  EXPECT_EQ(app.Doc.ItemTable[8].Code(1).CodeValue, "A1");  // 部署 moved with its code values
   EXPECT_EQ(Cell(2, 9), "2-8");
-  EXPECT_EQ(app.Grid.ColAlign(3), CellAlign::Right);
-  EXPECT_EQ(app.Grid.ColAlign(2), CellAlign::Left);  // the former last item: a blank text item
-  EXPECT_EQ(app.Grid.ColWidth(3), app.ItemTable[3].Width);
+  EXPECT_EQ(app.Doc.Cells.ColAlign(3), CellAlign::Right);
+  EXPECT_EQ(app.Doc.Cells.ColAlign(2), CellAlign::Left);  // the former last item: a blank text item
+  EXPECT_EQ(app.Doc.Cells.ColWidth(3), app.Doc.ItemTable[3].Width);
   EXPECT_TRUE(app.Modified);
   EXPECT_EQ(view.itemInfo, 1);
 }
@@ -173,14 +173,14 @@ TEST_F(EditCommandsTest, InsertingAnItemIsRefusedWhenTheLastColumnIsInUse) {
     SCOPED_TRACE(c.what);
     ui.log.clear();
     OpenTalo(2);
-    app.ItemTable[512].Name = c.name;
-    app.Grid.SetText(2, 512, c.cell);
+    app.Doc.ItemTable[512].Name = c.name;
+    app.Doc.Cells.SetText(2, 512, c.cell);
     Select(1, 1);
     InsItem(app, ui, view);
     bool inUse = !c.name.empty() || c.cell == "5";
     if (inUse) {
       EXPECT_EQ(ui.log, std::vector<std::string>{"Message[Warning] 項目挿入エラー: 最大項目数512を越えるので挿入できません"});
-      EXPECT_EQ(app.ItemTable[1].Name, "氏名");
+      EXPECT_EQ(app.Doc.ItemTable[1].Name, "氏名");
       EXPECT_EQ(Cell(1, 1), "1-1");
       EXPECT_FALSE(app.Modified);
     } else {
@@ -207,13 +207,13 @@ TEST_F(EditCommandsTest, InsertingARecordAddsAnEmptyRowBeforeTheCurrentOne) {
   OpenTalo(10);
   Select(3, 2);
   InsRec(app, ui, view);
-  EXPECT_EQ(app.NEntRec, 11);
+  EXPECT_EQ(app.Doc.NEntRec, 11);
   EXPECT_EQ(Cell(3, 1), "");
   EXPECT_EQ(Cell(3, 2), "");  // empty, not the missing-value text
   EXPECT_EQ(Cell(4, 1), "3-1");
   EXPECT_EQ(Cell(11, 8), "10-8");
   EXPECT_EQ(RecordNumbers(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", ""}));
-  EXPECT_EQ(app.Grid.Rows(), 51);
+  EXPECT_EQ(app.Doc.Cells.Rows(), 51);
   EXPECT_EQ(view.caption, "データ入力・編集  [11レコード]");
   EXPECT_TRUE(app.Modified);
 
@@ -221,7 +221,7 @@ TEST_F(EditCommandsTest, InsertingARecordAddsAnEmptyRowBeforeTheCurrentOne) {
   app.Modified = false;
   Select(12, 2);
   InsRec(app, ui, view);
-  EXPECT_EQ(app.NEntRec, 11);
+  EXPECT_EQ(app.Doc.NEntRec, 11);
   EXPECT_FALSE(app.Modified);
 }
 
@@ -231,7 +231,7 @@ TEST_F(EditCommandsTest, InsertingARecordAtTheLimitIsRefused) {
   Select(1, 1);
   InsRec(app, ui, view);
   EXPECT_EQ(ui.log, std::vector<std::string>{"Message[Warning] 挿入エラー: 最大レコード数3を越えるので挿入できません"});
-  EXPECT_EQ(app.NEntRec, 3);
+  EXPECT_EQ(app.Doc.NEntRec, 3);
   EXPECT_EQ(Cell(1, 1), "1-1");
 }
 
@@ -241,9 +241,9 @@ TEST_F(EditCommandsTest, DeletingRecordsStopsAtTheLastRecord) {
   ui.answers = {Answer::Yes};
   DelRec(app, ui, view);
   EXPECT_EQ(ui.log, std::vector<std::string>{"Ask[YesNoCancel,No,Question] レコード削除: 第8～10レコードを削除してよろしいですか"});
-  EXPECT_EQ(app.NEntRec, 7);
+  EXPECT_EQ(app.Doc.NEntRec, 7);
   EXPECT_EQ(app.CurRec, 7);
-  EXPECT_EQ(app.Grid.Row(), 7);
+  EXPECT_EQ(app.Doc.Cells.Row(), 7);
   EXPECT_EQ(Cell(7, 1), "7-1");
   EXPECT_EQ(Cell(8, 0), "");
   EXPECT_EQ(Cell(8, 1), "");  // the row after the last record stays empty
@@ -253,7 +253,7 @@ TEST_F(EditCommandsTest, DeletingRecordsStopsAtTheLastRecord) {
   Select(11, 1, 14, 1);
   DelRec(app, ui, view);
   EXPECT_TRUE(ui.log.empty());
-  EXPECT_EQ(app.NEntRec, 7);
+  EXPECT_EQ(app.Doc.NEntRec, 7);
 }
 
 TEST_F(EditCommandsTest, DeletingRecordsInTheMiddleRenumbersTheRest) {
@@ -261,8 +261,8 @@ TEST_F(EditCommandsTest, DeletingRecordsInTheMiddleRenumbersTheRest) {
   Select(2, 1, 4, 1);
   ui.answers = {Answer::Yes};
   DelRec(app, ui, view);
-  EXPECT_EQ(app.NEntRec, 57);
-  EXPECT_EQ(app.Grid.Rows(), 59);
+  EXPECT_EQ(app.Doc.NEntRec, 57);
+  EXPECT_EQ(app.Doc.Cells.Rows(), 59);
   EXPECT_EQ(Cell(2, 1), "5-1");
   EXPECT_EQ(Cell(2, 0), "2");
   EXPECT_EQ(Cell(57, 0), "57");
@@ -273,11 +273,11 @@ TEST_F(EditCommandsTest, DeletingRecordsInTheMiddleRenumbersTheRest) {
 
 TEST_F(EditCommandsTest, KemboDeletingEveryRecordLeavesTheFirstTime) {
   OpenKembo(3);
-  app.Grid.SetText(2, 2, "3");
+  app.Doc.Cells.SetText(2, 2, "3");
   Select(1, 2, 3, 2);
   ui.answers = {Answer::Yes};
   DelRec(app, ui, view);
-  EXPECT_EQ(app.NEntRec, 0);
+  EXPECT_EQ(app.Doc.NEntRec, 0);
   EXPECT_EQ(app.CurRec, 1);
   EXPECT_EQ(Cell(1, 1), "00:00:00");
   EXPECT_EQ(Cell(1, 2), "-");  // the new-record row under the cursor
@@ -311,7 +311,7 @@ TEST_F(EditCommandsTest, BlockPasteOverwritesCellsAndCanBeRepeated) {
   EXPECT_EQ(Cell(5, 1), "2-4");
   EXPECT_EQ(Cell(6, 3), "3-6");
   EXPECT_EQ(Cell(5, 4), "5-4");
-  EXPECT_EQ(app.NEntRec, 10);
+  EXPECT_EQ(app.Doc.NEntRec, 10);
   EXPECT_EQ(ui.log, std::vector<std::string>{"Message[Warning] 貼付エラー: レコード位置が不適切で貼付できません"});
   EXPECT_EQ(Cell(9, 1), "2-4");  // the last two records take two rows
   EXPECT_EQ(Cell(10, 1), "3-4");  // the refused paste at record 10 left it
@@ -331,7 +331,7 @@ TEST_F(EditCommandsTest, WholeRecordsArePastedBeforeTheCurrentRecord) {
   CopyRec(app, ui);
   Select(5, 3);
   PasteRec(app, ui, view);
-  EXPECT_EQ(app.NEntRec, 12);
+  EXPECT_EQ(app.Doc.NEntRec, 12);
   EXPECT_EQ(Cell(5, 1), "1-1");
   EXPECT_EQ(Cell(6, 8), "2-8");
   EXPECT_EQ(Cell(7, 1), "5-1");
@@ -350,7 +350,7 @@ TEST_F(EditCommandsTest, WholeRecordsPastedOnTheNewRecordRowLeaveNoTextsBehind) 
   CopyRec(app, ui);
   Select(4, 2);
   PasteRec(app, ui, view);
-  EXPECT_EQ(app.NEntRec, 4);
+  EXPECT_EQ(app.Doc.NEntRec, 4);
   EXPECT_EQ(Cell(4, 1), "1-1");
   EXPECT_EQ(Cell(4, 0), "4");
   EXPECT_EQ(Cell(5, 2), "");
@@ -365,7 +365,7 @@ TEST_F(EditCommandsTest, WholeRecordsBeyondTheRecordLimitAreRefused) {
   Select(2, 1);
   PasteRec(app, ui, view);
   EXPECT_EQ(ui.log, std::vector<std::string>{"Message[Warning] 貼付エラー: 最大レコード数4を越えるので挿入できません"});
-  EXPECT_EQ(app.NEntRec, 3);
+  EXPECT_EQ(app.Doc.NEntRec, 3);
   EXPECT_EQ(Cell(2, 1), "2-1");
 }
 
@@ -378,11 +378,11 @@ TEST_F(EditCommandsTest, WholeItemColumnsArePastedAsNewItems) {
   EXPECT_TRUE(ui.log.empty());
   EXPECT_EQ(Cell(1, 3), "1-1");
   EXPECT_EQ(Cell(3, 4), "3-2");
-  EXPECT_TRUE(app.ItemTable[3].Name.empty());  // only cell texts are pasted
-  EXPECT_EQ(app.ItemTable[5].Name, "性別");
+  EXPECT_TRUE(app.Doc.ItemTable[3].Name.empty());  // only cell texts are pasted
+  EXPECT_EQ(app.Doc.ItemTable[5].Name, "性別");
   EXPECT_EQ(Cell(1, 5), "1-3");
   EXPECT_EQ(Cell(0, 5), "5)性別");
-  EXPECT_EQ(app.NEntRec, 3);
+  EXPECT_EQ(app.Doc.NEntRec, 3);
 }
 
 TEST_F(EditCommandsTest, WholeItemColumnsThatDoNotFitAreRefused) {
@@ -395,7 +395,7 @@ TEST_F(EditCommandsTest, WholeItemColumnsThatDoNotFitAreRefused) {
     SCOPED_TRACE(c.what);
     ui.log.clear();
     OpenTalo(3);
-    if (c.lastNamed) app.ItemTable[512].Name = "最後";
+    if (c.lastNamed) app.Doc.ItemTable[512].Name = "最後";
     Select(1, 1, 3, 2);
     CopyRec(app, ui);
     Select(1, c.at);
@@ -413,22 +413,22 @@ TEST_F(EditCommandsTest, HidingCountsEachItemOnceAndShowAllBringsThemBack) {
   Select(1, 2);
   ItemHidden(app, ui, view);
   ItemHidden(app, ui, view);
-  EXPECT_EQ(app.NHiddenItem, 1);
+  EXPECT_EQ(app.Doc.NHiddenItem, 1);
   Select(1, 4, 1, 3);
   ItemHidden(app, ui, view);
-  EXPECT_EQ(app.NHiddenItem, 3);
-  EXPECT_TRUE(app.ItemTable[3].Hidden);
-  EXPECT_TRUE(app.Grid.ColHidden(4));
-  EXPECT_FALSE(app.Grid.ColHidden(5));
+  EXPECT_EQ(app.Doc.NHiddenItem, 3);
+  EXPECT_TRUE(app.Doc.ItemTable[3].Hidden);
+  EXPECT_TRUE(app.Doc.Cells.ColHidden(4));
+  EXPECT_FALSE(app.Doc.Cells.ColHidden(5));
   EXPECT_TRUE(app.Modified);
   EXPECT_TRUE(app.Menus["AllItemDisp"].enabled);
   EXPECT_EQ(view.layouts, (std::vector<std::string>{"", "", ""}));
 
   AllItemDisp(app, ui, view);
-  EXPECT_EQ(app.NHiddenItem, 0);
+  EXPECT_EQ(app.Doc.NHiddenItem, 0);
   for (int c : {2, 3, 4}) {
-    EXPECT_FALSE(app.ItemTable[static_cast<std::size_t>(c)].Hidden);
-    EXPECT_FALSE(app.Grid.ColHidden(c));
+    EXPECT_FALSE(app.Doc.ItemTable[static_cast<std::size_t>(c)].Hidden);
+    EXPECT_FALSE(app.Doc.Cells.ColHidden(c));
   }
   EXPECT_EQ(view.layouts.back(), "all");
   EXPECT_FALSE(app.Menus["AllItemDisp"].enabled);
@@ -447,10 +447,10 @@ TEST_F(EditCommandsTest, DeletingAHiddenItemKeepsTheHiddenCountRight) {
   Select(1, 2);
   ui.answers = {Answer::Yes};
   DelItem(app, ui, view);
-  EXPECT_EQ(app.NHiddenItem, 1);
-  EXPECT_TRUE(app.ItemTable[5].Hidden);
-  EXPECT_TRUE(app.Grid.ColHidden(5));
-  EXPECT_FALSE(app.Grid.ColHidden(6));
+  EXPECT_EQ(app.Doc.NHiddenItem, 1);
+  EXPECT_TRUE(app.Doc.ItemTable[5].Hidden);
+  EXPECT_TRUE(app.Doc.Cells.ColHidden(5));
+  EXPECT_FALSE(app.Doc.Cells.ColHidden(6));
 }
 
 }  // namespace

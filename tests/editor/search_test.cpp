@@ -41,9 +41,9 @@ class SearchTest : public ::testing::Test {
   // The grid's selection when the dialog opens: current cell and far corner.
   void Select(int row, int col, int rowSel, int colSel) {
     window.MoveTo(row, col);
-    app.Grid.SetSelection(rowSel, colSel);
+    app.Doc.Cells.SetSelection(rowSel, colSel);
   }
-  std::pair<int, int> Current() const { return {app.Grid.Row(), app.Grid.Col()}; }
+  std::pair<int, int> Current() const { return {app.Doc.Cells.Row(), app.Doc.Cells.Col()}; }
 
   TempDir dir;
   App app;
@@ -85,18 +85,18 @@ TEST_F(SearchTest, SingleCellAreaRunsToTheLastRecordAndIsYellowWhileOpen) {
   EXPECT_EQ(s.Area().r2, 20);
   EXPECT_EQ(s.Area().c1, 3);
   EXPECT_EQ(s.Area().c2, 3);
-  EXPECT_EQ(app.Grid.CellBackColor(5, 3), 0xFFFF00u);
-  EXPECT_EQ(app.Grid.CellBackColor(20, 3), 0xFFFF00u);
-  EXPECT_EQ(app.Grid.CellBackColor(4, 3), CellStore::kNoColor);
-  EXPECT_EQ(app.Grid.CellBackColor(5, 2), CellStore::kNoColor);
+  EXPECT_EQ(app.Doc.Cells.CellBackColor(5, 3), 0xFFFF00u);
+  EXPECT_EQ(app.Doc.Cells.CellBackColor(20, 3), 0xFFFF00u);
+  EXPECT_EQ(app.Doc.Cells.CellBackColor(4, 3), CellStore::kNoColor);
+  EXPECT_EQ(app.Doc.Cells.CellBackColor(5, 2), CellStore::kNoColor);
 
   window.MoveTo(12, 1);
   EXPECT_TRUE(s.Cancel());
-  EXPECT_EQ(app.Grid.CellBackColor(5, 3), 0xFFFFFFu);
-  EXPECT_EQ(app.Grid.CellBackColor(20, 3), 0xFFFFFFu);
+  EXPECT_EQ(app.Doc.Cells.CellBackColor(5, 3), 0xFFFFFFu);
+  EXPECT_EQ(app.Doc.Cells.CellBackColor(20, 3), 0xFFFFFFu);
   EXPECT_EQ(Current(), std::make_pair(5, 3));
-  EXPECT_EQ(app.Grid.RowSel(), 20);
-  EXPECT_EQ(app.Grid.ColSel(), 3);
+  EXPECT_EQ(app.Doc.Cells.RowSel(), 20);
+  EXPECT_EQ(app.Doc.Cells.ColSel(), 3);
 }
 
 TEST_F(SearchTest, ForwardStepsVisitColumnsTopToBottomThenReportTheEnd) {
@@ -215,7 +215,7 @@ TEST_F(SearchTest, CancelStopsARunningScanAndKeepsTheDialog) {
   EXPECT_FALSE(s.Running());
   EXPECT_EQ(dialog.captions.back(), "キャンセル");
   EXPECT_TRUE(ui.log.empty());  // a stopped scan reports nothing
-  EXPECT_EQ(app.Grid.CellBackColor(1, 1), 0xFFFF00u);
+  EXPECT_EQ(app.Doc.Cells.CellBackColor(1, 1), 0xFFFF00u);
 }
 
 TEST_F(SearchTest, ClosingTheFileDuringAScanEndsIt) {
@@ -259,28 +259,28 @@ TEST_F(SearchTest, ReplaceStepsReplaceOnlyAfterTheFirstFind) {
   dialog.box2 = " z ";
   s.ReplaceStep(true, true);  // the first press only finds
   EXPECT_EQ(Current(), std::make_pair(1, 1));
-  EXPECT_EQ(app.Grid.Text(1, 1), "a");
+  EXPECT_EQ(app.Doc.Cells.Text(1, 1), "a");
   EXPECT_FALSE(app.Modified);
   EXPECT_EQ(app.ReplaceFrom, "a");
   EXPECT_EQ(app.ReplaceTo, "z");
 
   s.ReplaceStep(true, true);  // replaces (1,1), finds (3,1)
-  EXPECT_EQ(app.Grid.Text(1, 1), "z");
+  EXPECT_EQ(app.Doc.Cells.Text(1, 1), "z");
   EXPECT_TRUE(app.Modified);
   EXPECT_TRUE(app.Menus.Enabled("OverWriteSave"));
   EXPECT_EQ(Current(), std::make_pair(3, 1));
 
   s.ReplaceStep(false, true);  // skips (3,1), finds (4,1)
-  EXPECT_EQ(app.Grid.Text(3, 1), "a");
+  EXPECT_EQ(app.Doc.Cells.Text(3, 1), "a");
   EXPECT_EQ(Current(), std::make_pair(4, 1));
 
   s.ReplaceStep(true, false);  // replaces (4,1), back to (3,1)
-  EXPECT_EQ(app.Grid.Text(4, 1), "z");
+  EXPECT_EQ(app.Doc.Cells.Text(4, 1), "z");
   EXPECT_EQ(Current(), std::make_pair(3, 1));
 
   s.ReplaceStep(true, true);  // replaces (3,1); "A" differs in exact mode
-  EXPECT_EQ(app.Grid.Text(3, 1), "z");
-  EXPECT_EQ(app.Grid.Text(5, 1), "A");
+  EXPECT_EQ(app.Doc.Cells.Text(3, 1), "z");
+  EXPECT_EQ(app.Doc.Cells.Text(5, 1), "A");
   EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Message[Information] 置換終了: 指定された文字列は見つかりませんでした"});
   EXPECT_EQ(dialog.captions.back(), "キャンセル");
 }
@@ -294,12 +294,12 @@ TEST_F(SearchTest, ReplaceAllReplacesEveryMatchOfTheAreaOnly) {
   dialog.box1 = "A";
   dialog.box2 = "999";
   s.ReplaceAll();
-  EXPECT_EQ(app.Grid.Text(1, 1), "999");
-  EXPECT_EQ(app.Grid.Text(2, 1), "999");
-  EXPECT_EQ(app.Grid.Text(3, 1), "b");
-  EXPECT_EQ(app.Grid.Text(2, 2), "999");
-  EXPECT_EQ(app.Grid.Text(3, 2), "999");
-  EXPECT_EQ(app.Grid.Text(4, 1), "a");  // outside the area
+  EXPECT_EQ(app.Doc.Cells.Text(1, 1), "999");
+  EXPECT_EQ(app.Doc.Cells.Text(2, 1), "999");
+  EXPECT_EQ(app.Doc.Cells.Text(3, 1), "b");
+  EXPECT_EQ(app.Doc.Cells.Text(2, 2), "999");
+  EXPECT_EQ(app.Doc.Cells.Text(3, 2), "999");
+  EXPECT_EQ(app.Doc.Cells.Text(4, 1), "a");  // outside the area
   EXPECT_TRUE(app.Modified);
   EXPECT_TRUE(ui.log.empty());
   EXPECT_FALSE(s.Started());

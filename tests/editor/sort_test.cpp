@@ -11,25 +11,25 @@ class SortTest : public ::testing::Test {
  protected:
   SortTest() {
     test::SetUpTalo(app, "/tmp/");
-    app.ItemTable[6] = test::Item("時刻", ItemType::Time, "");
+    app.Doc.ItemTable[6] = test::Item("時刻", ItemType::Time, "");
     for (int i = 1; i <= 6; ++i)
-      app.Grid.SetText(0, i, ItemHeading(i, app.ItemTable[static_cast<std::size_t>(i)].Name));
+      app.Doc.Cells.SetText(0, i, ItemHeading(i, app.Doc.ItemTable[static_cast<std::size_t>(i)].Name));
     app.FileOpened = true;
   }
   void Open(const std::vector<std::vector<std::string>>& rows) {
     test::PutRecords(app, rows);
-    for (int r = 1; r <= app.NEntRec; ++r) app.Grid.SetText(r, 0, "r" + std::to_string(r));
+    for (int r = 1; r <= app.Doc.NEntRec; ++r) app.Doc.Cells.SetText(r, 0, "r" + std::to_string(r));
   }
   // Keys (from, to) and answer Yes.
   bool Sort(int from, int to, SortDirection d, int row = 1) {
-    app.Grid.SetCurrent(row, from);
-    app.Grid.SetSelection(app.NEntRec, to);
+    app.Doc.Cells.SetCurrent(row, from);
+    app.Doc.Cells.SetSelection(app.Doc.NEntRec, to);
     ui.answers.push_back(Answer::Yes);
     return SortRecords(app, ui, d, &view);
   }
   std::vector<std::string> Column(int c) const {
     std::vector<std::string> out;
-    for (int r = 1; r <= app.NEntRec; ++r) out.emplace_back(app.Grid.Text(r, c));
+    for (int r = 1; r <= app.Doc.NEntRec; ++r) out.emplace_back(app.Doc.Cells.Text(r, c));
     return out;
   }
   using V = std::vector<std::string>;
@@ -84,25 +84,25 @@ TEST_F(SortTest, LaterKeysDecideAmongEqualRowsAndTiesKeepTheirOrder) {
   EXPECT_EQ(Column(1), (V{"b", "d", "c", "e", "a"}));
   // The selection may run right to left: the keys still go left to right.
   ui.answers.push_back(Answer::Yes);
-  app.Grid.SetCurrent(1, 6);
-  app.Grid.SetSelection(1, 4);
+  app.Doc.Cells.SetCurrent(1, 6);
+  app.Doc.Cells.SetSelection(1, 4);
   ASSERT_TRUE(SortRecords(app, ui, SortDirection::Descending));
   EXPECT_EQ(Column(1), (V{"a", "c", "e", "b", "d"}));
 }
 
 TEST_F(SortTest, AsksFirstAndRenumbers) {
   Open({{"x", "3"}, {"y", "1"}, {"z", "2"}});
-  app.Grid.SetText(app.NEntRec + 1, 1, "kept");  // the row after the last record takes no part
+  app.Doc.Cells.SetText(app.Doc.NEntRec + 1, 1, "kept");  // the row after the last record takes no part
   ASSERT_TRUE(Sort(2, 2, SortDirection::Ascending, 2));
   EXPECT_EQ(ui.log.back(), "Ask[YesNoCancel,No,Question] ソート: [2)身長]をキーに小→大にソートしてよろしいですか");
   EXPECT_EQ(Column(0), (V{"1", "2", "3"}));
   EXPECT_EQ(Column(1), (V{"y", "z", "x"}));
-  EXPECT_EQ(app.Grid.Text(4, 1), "kept");
-  EXPECT_EQ(app.Grid.Rows(), 51);
+  EXPECT_EQ(app.Doc.Cells.Text(4, 1), "kept");
+  EXPECT_EQ(app.Doc.Cells.Rows(), 51);
   EXPECT_TRUE(app.Modified);
   EXPECT_EQ(app.CurRec, 2);
   EXPECT_EQ(app.CurItem, 2);
-  EXPECT_EQ(app.Grid.RowSel(), 2);  // the row selection is reduced to the current row
+  EXPECT_EQ(app.Doc.Cells.RowSel(), 2);  // the row selection is reduced to the current row
 
   ASSERT_TRUE(Sort(1, 2, SortDirection::Descending));
   EXPECT_EQ(ui.log.back(), "Ask[YesNoCancel,No,Question] : [1)氏名]などをキーに大→小にソートしてよろしいですか");
@@ -114,7 +114,7 @@ TEST_F(SortTest, DoesNothingWithoutYesOrWithOneRecord) {
   for (Answer a : {Answer::No, Answer::Cancel}) {
     app.Modified = false;
     ui.answers.push_back(a);
-    app.Grid.SetCurrent(1, 1);
+    app.Doc.Cells.SetCurrent(1, 1);
     EXPECT_FALSE(SortRecords(app, ui, SortDirection::Ascending));
     EXPECT_EQ(Column(1), (V{"b", "a"}));
     EXPECT_EQ(Column(0), (V{"r1", "r2"}));

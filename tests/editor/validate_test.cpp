@@ -25,7 +25,7 @@ ItemDef MakeItem(int type, int nCode = 0, std::string missing = "", std::string 
 
 void Check(const ItemDef& def, const std::vector<Case>& cases) {
   App app;
-  app.ItemTable[1] = def;
+  app.Doc.ItemTable[1] = def;
   for (const Case& c : cases) {
     std::string value = c.in;
     std::string error = ValidateValue(app, value, 1);
@@ -92,7 +92,7 @@ TEST(ValidateValue, ContinuousBeyondADoubleIsAFormatErrorNotZero) {
       {huge + "E-300", "1E+100", ""},  // only the whole value has to fit
   };
   App app;
-  app.ItemTable[1] = MakeItem(ItemType::Continuous, 3);
+  app.Doc.ItemTable[1] = MakeItem(ItemType::Continuous, 3);
   for (const auto& c : cases) {
     std::string value = c[0];
     EXPECT_EQ(ValidateValue(app, value, 1), c[2]) << c[0].substr(0, 20);
@@ -350,7 +350,7 @@ TEST(ValidateValue, StoredFormsAgreeWithTheFullConversion) {
   };
   for (const auto& c : cases) {
     App app;
-    app.ItemTable[1].Type = c.type;
+    app.Doc.ItemTable[1].Type = c.type;
     std::string stored = c.stored, typed = c.typed;
     std::string e1 = ValidateValue(app, stored, 1), e2 = ValidateValue(app, typed, 1);
     EXPECT_EQ(e1.empty(), e2.empty()) << c.stored << " / " << c.typed << ": " << e1 << " / " << e2;

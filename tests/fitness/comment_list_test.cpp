@@ -19,7 +19,7 @@ struct Folder {
   FakeUi ui;
   explicit Folder(const std::string& list) {
     app.ProgramDir = dir.Path();
-    app.FileProperty.SystemName = "SOLK";
+    app.Doc.FileProperty.SystemName = "SOLK";
     dir.WriteCp932("SolkCmtLst.csv", list);
   }
 };
@@ -34,9 +34,9 @@ TEST(CommentList, DeliveredTemplateStartsTheFitnessSystem) {
   app.Settings.PropFilePath = dir.File("solk.ifp");
   LoadPropertyFile(app, ui);
   ASSERT_TRUE(ui.log.empty()) << ui.log.front();
-  EXPECT_EQ(app.FileProperty.SystemName, "SOLK");
-  EXPECT_EQ(app.FileProperty.FileType, "SOLK");
-  EXPECT_EQ(app.NEntItem, 48);
+  EXPECT_EQ(app.Doc.FileProperty.SystemName, "SOLK");
+  EXPECT_EQ(app.Doc.FileProperty.FileType, "SOLK");
+  EXPECT_EQ(app.Doc.NEntItem, 48);
   EXPECT_EQ(app.NMaxItem, 48);
   ASSERT_TRUE(app.Solk.CommentListLoaded);
 
@@ -48,12 +48,12 @@ TEST(CommentList, DeliveredTemplateStartsTheFitnessSystem) {
     SCOPED_TRACE(f);
     EXPECT_EQ(CodePointCount(cl.FactorName(f)), CodePointCount(cl.FactorName(1)));
     if (answerItem[f] == 0) continue;
-    const ItemDef& item = app.ItemTable[static_cast<std::size_t>(answerItem[f])];
+    const ItemDef& item = app.Doc.ItemTable[static_cast<std::size_t>(answerItem[f])];
     EXPECT_EQ(item.Type, ItemType::SaFixed);
     EXPECT_EQ(item.NCode, cl.CatCount(f));
   }
   for (int item : {6, 7, 8, 16, 17, 18, 19, 29, 35, 40, 45})
-    EXPECT_TRUE(IsRangeType(app.ItemTable[static_cast<std::size_t>(item)].Type)) << item;
+    EXPECT_TRUE(IsRangeType(app.Doc.ItemTable[static_cast<std::size_t>(item)].Type)) << item;
   EXPECT_EQ(cl.FactorGroup(23), Exercise);
   EXPECT_EQ(cl.RefCat(23), 2);  // not exercising is the reference
   // ... but those who exercise are the ones told to keep it up.
@@ -62,7 +62,7 @@ TEST(CommentList, DeliveredTemplateStartsTheFitnessSystem) {
     EXPECT_EQ(cl.AdviceText(2, s, 23).rfind("週１回以上の運動をすると、", 0), 0u) << cl.AdviceText(2, s, 23);
   }
   EXPECT_EQ(cl.CatCount(2), 3);  // the body-mass index classes
-  EXPECT_EQ(app.ItemTable[5].Code(1).CodeLabel, "男性");
+  EXPECT_EQ(app.Doc.ItemTable[5].Code(1).CodeLabel, "男性");
 }
 
 TEST(CommentList, ReadsBlocksAndPadsNamesAndLabels) {
@@ -97,11 +97,11 @@ TEST(CommentList, MissingFileStopsTheSystem) {
   App app;
   FakeUi ui;
   app.ProgramDir = dir.Path();
-  app.FileProperty.SystemName = "SOLK";
+  app.Doc.FileProperty.SystemName = "SOLK";
   LoadCommentList(app, ui);
   ASSERT_EQ(ui.log.size(), 1u);
   EXPECT_EQ(ui.log[0], "Message[Warning] SOLKシステムエラー: コメントリストファイルが存在しません");
-  EXPECT_EQ(app.FileProperty.SystemName, "");
+  EXPECT_EQ(app.Doc.FileProperty.SystemName, "");
 }
 
 TEST(CommentList, DamagedListsAreReportedAndTheFormerListStays) {
@@ -130,7 +130,7 @@ TEST(CommentList, DamagedListsAreReportedAndTheFormerListStays) {
     EXPECT_EQ(msg.rfind("Message[Warning] SOLKシステムエラー: コメントリストファイルが読み込めません\n", 0), 0u) << msg;
     EXPECT_NE(msg.find(folder.dir.File("SolkCmtLst.csv")), std::string::npos) << msg;
     EXPECT_NE(msg.find(c.place), std::string::npos) << msg;
-    EXPECT_EQ(folder.app.FileProperty.SystemName, "");
+    EXPECT_EQ(folder.app.Doc.FileProperty.SystemName, "");
     EXPECT_EQ(folder.app.Solk.Comments.FactorName(1), "前の名前");
   }
 }
@@ -154,7 +154,7 @@ TEST(CommentList, TextThatIsNotCp932IsReported) {
   LoadCommentList(folder.app, folder.ui);
   ASSERT_EQ(folder.ui.log.size(), 1u);
   EXPECT_NE(folder.ui.log[0].find("コメントリストファイルが読み込めません"), std::string::npos);
-  EXPECT_EQ(folder.app.FileProperty.SystemName, "");
+  EXPECT_EQ(folder.app.Doc.FileProperty.SystemName, "");
 }
 
 }  // namespace

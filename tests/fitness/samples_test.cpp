@@ -40,9 +40,9 @@ struct OpenSample {
 
 // Every value is one the data check accepts, in its canonical form.
 void ExpectCanonical(const App& app) {
-  for (int r = 1; r <= app.NEntRec; ++r)
-    for (int i = 1; i <= app.NEntItem; ++i) {
-      std::string value(app.Grid.Text(r, i));
+  for (int r = 1; r <= app.Doc.NEntRec; ++r)
+    for (int i = 1; i <= app.Doc.NEntItem; ++i) {
+      std::string value(app.Doc.Cells.Text(r, i));
       if (value.empty()) continue;
       const std::string typed = value;
       EXPECT_EQ(ValidateValue(app, value, i), "") << r << "/" << i << " [" << typed << "]";
@@ -56,16 +56,16 @@ TEST(Samples, SolkPersonsScoreAroundFifty) {
   ASSERT_EQ(LoadEvalFunction(s.app, s.ui), "");
   const App& app = s.app;
   ExpectCanonical(app);
-  EXPECT_GE(app.NEntRec, 190);
-  EXPECT_LE(app.NEntRec, 210);
+  EXPECT_GE(app.Doc.NEntRec, 190);
+  EXPECT_LE(app.Doc.NEntRec, 210);
 
   double sum = 0, squares = 0;
   int n = 0, missingScores = 0;
   double exercising[2] = {0, 0}, notExercising[2] = {0, 0};
   std::set<std::string> departments;
-  for (int r = 1; r <= app.NEntRec; ++r) {
+  for (int r = 1; r <= app.Doc.NEntRec; ++r) {
     PersonResult p = ScoreRecord(app, r);
-    departments.insert(std::string(app.Grid.Text(r, 3)));
+    departments.insert(std::string(app.Doc.Cells.Text(r, 3)));
     if (!p.KindScore[Overall]) {
       ++missingScores;
       continue;
@@ -96,20 +96,20 @@ TEST(Samples, KemboHourOfObservations) {
   OpenSample s("kembo.ifp", {"KemboACTbl1.csv"}, "kembo_sample.crd");
   ASSERT_TRUE(s.app.LoadOk) << (s.ui.log.empty() ? "" : s.ui.log.front());
   const App& app = s.app;
-  ASSERT_EQ(app.NEntRec, 120);
+  ASSERT_EQ(app.Doc.NEntRec, 120);
   ExpectCanonical(app);
-  EXPECT_EQ(app.FileProperty.FileComment[1], "00:00:30");
-  EXPECT_EQ(app.Grid.Text(1, 1), "00:00:00");
-  EXPECT_EQ(app.Grid.Text(2, 1), "00:00:30");
-  EXPECT_EQ(app.Grid.Text(120, 1), "00:59:30");
+  EXPECT_EQ(app.Doc.FileProperty.FileComment[1], "00:00:30");
+  EXPECT_EQ(app.Doc.Cells.Text(1, 1), "00:00:00");
+  EXPECT_EQ(app.Doc.Cells.Text(2, 1), "00:00:30");
+  EXPECT_EQ(app.Doc.Cells.Text(120, 1), "00:59:30");
   std::set<std::string> works, categories;
-  for (int r = 1; r <= app.NEntRec; ++r) {
+  for (int r = 1; r <= app.Doc.NEntRec; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_EQ(app.Grid.Text(r, 6), JudgeAc(app, app.Grid.Text(r, 2), app.Grid.Text(r, 3), app.Grid.Text(r, 4),
-                                           app.Grid.Text(r, 5)));
-    EXPECT_NE(app.Grid.Text(r, 6), "");
-    works.insert(std::string(app.Grid.Text(r, 7)));
-    categories.insert(std::string(app.Grid.Text(r, 6)));
+    EXPECT_EQ(app.Doc.Cells.Text(r, 6), JudgeAc(app, app.Doc.Cells.Text(r, 2), app.Doc.Cells.Text(r, 3), app.Doc.Cells.Text(r, 4),
+                                           app.Doc.Cells.Text(r, 5)));
+    EXPECT_NE(app.Doc.Cells.Text(r, 6), "");
+    works.insert(std::string(app.Doc.Cells.Text(r, 7)));
+    categories.insert(std::string(app.Doc.Cells.Text(r, 6)));
   }
   EXPECT_EQ(works, (std::set<std::string>{"1", "2", "3", "4", "5", "6"}));
   EXPECT_GE(categories.size(), 3u);
@@ -134,9 +134,9 @@ TEST(ScoresCommand, PrintsEveryRecordOfTheSample) {
   auto [out, code] = RunCli("scores " + s.app.DataFilePath);
   ASSERT_EQ(code, 0);
   std::vector<std::string> lines = SplitLines(out);
-  ASSERT_EQ(lines.size(), static_cast<std::size_t>(s.app.NEntRec) + 1);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(s.app.Doc.NEntRec) + 1);
   EXPECT_EQ(lines[0], ScoresCsvHeader());
-  for (int r : {1, 2, s.app.NEntRec}) EXPECT_EQ(lines[static_cast<std::size_t>(r)], ScoresCsvLine(r, ScoreRecord(s.app, r)));
+  for (int r : {1, 2, s.app.Doc.NEntRec}) EXPECT_EQ(lines[static_cast<std::size_t>(r)], ScoresCsvLine(r, ScoreRecord(s.app, r)));
   EXPECT_EQ(out.find('\r'), std::string::npos);
 
   auto [crlf, code2] = RunCli("scores --cp932 " + s.app.DataFilePath);

@@ -15,14 +15,14 @@ namespace {
 struct Person {
   App app;
   Person() {
-    app.Grid.SetRows(3);
-    app.Grid.SetCols(49);
-    app.NEntRec = 1;
+    app.Doc.Cells.SetRows(3);
+    app.Doc.Cells.SetCols(49);
+    app.Doc.NEntRec = 1;
     for (int f = 1; f <= 23; ++f)
       app.Solk.Comments.FactorGroup(f) = f >= 20 ? Exercise : (f >= 10 && f != 13) ? Work : Health;
   }
   Person& Set(int item, const std::string& text) {
-    app.Grid.SetText(1, item, text);
+    app.Doc.Cells.SetText(1, item, text);
     return *this;
   }
   Person& Man40() { return Set(5, "1").Set(6, "40"); }

@@ -93,9 +93,9 @@ App WithDeliveredFiles() {
   EXPECT_TRUE(eval.ok && list.ok);
   EXPECT_EQ(ParseEvalFunction(eval.text, app.Solk.Eval), "");
   EXPECT_EQ(ParseCommentList(list.text, app.Solk.Comments), "");
-  app.Grid.SetRows(3);
-  app.Grid.SetCols(49);
-  app.NEntRec = 1;
+  app.Doc.Cells.SetRows(3);
+  app.Doc.Cells.SetCols(49);
+  app.Doc.NEntRec = 1;
   return app;
 }
 
@@ -189,7 +189,7 @@ TEST(ScoreRecord, WholePersonsWithTheDeliveredFunction) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.who);
     App app = WithDeliveredFiles();
-    for (auto [item, text] : c.cells) app.Grid.SetText(1, item, text);
+    for (auto [item, text] : c.cells) app.Doc.Cells.SetText(1, item, text);
     const PersonResult r = ScoreRecord(app, 1);
     for (std::size_t m = 1; m <= 7; ++m) {
       ExpectClose(r.MeasureValue[m], c.value[m - 1], "MeasureValue " + std::to_string(m));

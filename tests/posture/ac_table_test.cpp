@@ -31,7 +31,7 @@ const char* const kOwasCategories[12] = {
 App KemboApp(const TempDir& dir) {
   App app;
   app.ProgramDir = dir.Path();
-  app.FileProperty.SystemName = "KEMBO";
+  app.Doc.FileProperty.SystemName = "KEMBO";
   return app;
 }
 
@@ -105,7 +105,7 @@ TEST(AcTable, OneValuePerLineFileLoadsLikeTheShippedLayout) {
   FakeUi ui;
   LoadAcTable(app, ui);
   EXPECT_TRUE(ui.log.empty());
-  EXPECT_EQ(app.FileProperty.SystemName, "KEMBO");
+  EXPECT_EQ(app.Doc.FileProperty.SystemName, "KEMBO");
   EXPECT_EQ(JudgeAc(app, "1", "1", "1", "1"), "1");   // the first value
   EXPECT_EQ(JudgeAc(app, "4", "3", "7", "3"), "4");   // the 252nd: 251 % 4 + 1
   EXPECT_EQ(JudgeAc(app, "1", "1", "1", "2"), "2");
@@ -176,7 +176,7 @@ TEST(AcTable, FailureShowsTheMessageAndStopsThePostureSystem) {
     if (c.bytes) {
       EXPECT_NE(ui.log[0].find(dir.File(kAcTableFileName)), std::string::npos) << c.what;
     }
-    EXPECT_EQ(app.FileProperty.SystemName, "") << c.what;
+    EXPECT_EQ(app.Doc.FileProperty.SystemName, "") << c.what;
     EXPECT_FALSE(app.Kembo.AcTableLoaded) << c.what;
     EXPECT_EQ(JudgeAc(app, "1", "1", "1", "1"), "") << c.what;
   }
@@ -192,28 +192,28 @@ TEST(KemboTemplate, ShippedTemplateLoadsAsThePostureSystem) {
   FakeUi ui;
   LoadPropertyFile(app, ui);
   ASSERT_TRUE(ui.Messages().empty()) << ui.Messages().front();
-  EXPECT_EQ(app.FileProperty.SystemName, "KEMBO");
-  EXPECT_EQ(app.FileProperty.FileType, "KEMBO");
-  EXPECT_EQ(app.FileProperty.FileComment[1], "00:00:30");
-  EXPECT_EQ(app.NEntItem, 8);
+  EXPECT_EQ(app.Doc.FileProperty.SystemName, "KEMBO");
+  EXPECT_EQ(app.Doc.FileProperty.FileType, "KEMBO");
+  EXPECT_EQ(app.Doc.FileProperty.FileComment[1], "00:00:30");
+  EXPECT_EQ(app.Doc.NEntItem, 8);
   EXPECT_EQ(app.NMaxItem, 8);
   EXPECT_TRUE(app.Kembo.AcTableLoaded);
 
   const int types[9] = {0, ItemType::Time, ItemType::SaFixed, ItemType::SaFixed, ItemType::SaFixed,
                         ItemType::SaFixed, ItemType::SaFixed, ItemType::SaFixed, ItemType::Text};
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(app.ItemTable[static_cast<std::size_t>(i)].Type, types[i]) << i;
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(app.Doc.ItemTable[static_cast<std::size_t>(i)].Type, types[i]) << i;
   // One code label per OWAS code of back, arms, legs and load; four categories.
   const int codes[] = {4, 3, 7, 3};
   for (int i = 2; i <= 5; ++i) {
-    const ItemDef& d = app.ItemTable[static_cast<std::size_t>(i)];
+    const ItemDef& d = app.Doc.ItemTable[static_cast<std::size_t>(i)];
     EXPECT_EQ(d.NCode, codes[i - 2]) << i;
     EXPECT_FALSE(d.Missing.empty()) << i;
     for (int k = 1; k <= d.NCode; ++k) EXPECT_FALSE(d.Code(k).CodeLabel.empty()) << i << "/" << k;
   }
-  EXPECT_EQ(app.ItemTable[6].NCode, 4);
-  EXPECT_EQ(app.ItemTable[2].Code(1).CodeLabel, "まっすぐ");
-  EXPECT_EQ(app.ItemTable[5].Code(3).CodeLabel, "20kg以上");
-  EXPECT_GT(app.ItemTable[7].NCode, 0);
+  EXPECT_EQ(app.Doc.ItemTable[6].NCode, 4);
+  EXPECT_EQ(app.Doc.ItemTable[2].Code(1).CodeLabel, "まっすぐ");
+  EXPECT_EQ(app.Doc.ItemTable[5].Code(3).CodeLabel, "20kg以上");
+  EXPECT_GT(app.Doc.ItemTable[7].NCode, 0);
   const std::string bytes = dir.ReadBytes("kembo.ifp");
   EXPECT_EQ(bytes.substr(0, 7), "KEMBO\r\n");
   std::size_t lf = 0, crlf = 0;
@@ -223,7 +223,7 @@ TEST(KemboTemplate, ShippedTemplateLoadsAsThePostureSystem) {
   }
   EXPECT_EQ(lf, crlf);
   EXPECT_EQ(lf, 16u);
-  EXPECT_LE(app.ItemTable[7].NCode, app.NMaxCode);
+  EXPECT_LE(app.Doc.ItemTable[7].NCode, app.NMaxCode);
 }
 
 }  // namespace
@@ -241,7 +241,7 @@ TEST(KemboTemplate, MissingTableStopsTheTemplateLoad) {
   FakeUi ui;
   LoadPropertyFile(app, ui);
   EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Message[Warning] KEMBOシステムエラー: AC表ファイルが存在しません"});
-  EXPECT_EQ(app.FileProperty.SystemName, "");
+  EXPECT_EQ(app.Doc.FileProperty.SystemName, "");
   EXPECT_EQ(ui.caption, "");  // the loader stopped before the caption
 }
 

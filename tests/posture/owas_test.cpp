@@ -9,14 +9,14 @@ namespace {
 // show which entry was read: category = (back + arms + legs + load) % 4 + 1.
 App AppWithTable() {
   App app;
-  app.FileProperty.SystemName = "KEMBO";
+  app.Doc.FileProperty.SystemName = "KEMBO";
   for (int b = 1; b <= 4; ++b)
     for (int a = 1; a <= 3; ++a)
       for (int l = 1; l <= 7; ++l)
         for (int w = 1; w <= 3; ++w)
           app.Kembo.AcTable[static_cast<std::size_t>(AcTableIndex(b, a, l, w))] = (b + a + l + w) % 4 + 1;
   app.Kembo.AcTableLoaded = true;
-  app.ItemTable[2].Missing = "-";
+  app.Doc.ItemTable[2].Missing = "-";
   return app;
 }
 
@@ -62,7 +62,7 @@ TEST(JudgeAc, TableNeverLoadedJudgesNothing) {
 TEST(PostureCodeText, DigitsWorkCodeAndCategory) {
   App app = AppWithTable();
   app.Kembo.AcTable[static_cast<std::size_t>(AcTableIndex(1, 2, 3, 1))] = 3;
-  app.ItemTable[7].NCode = 5;
+  app.Doc.ItemTable[7].NCode = 5;
   struct Case {
     PostureCode code;
     const char* expected;
@@ -77,7 +77,7 @@ TEST(PostureCodeText, DigitsWorkCodeAndCategory) {
   };
   for (const Case& c : withWork) EXPECT_EQ(PostureCodeText(app, c.code), c.expected) << c.expected;
 
-  app.ItemTable[7].NCode = 0;  // no work codes: nothing after the digits but the category
+  app.Doc.ItemTable[7].NCode = 0;  // no work codes: nothing after the digits but the category
   EXPECT_EQ(PostureCodeText(app, {"1", "2", "3", "1", "4"}), "1231: AC3");
   EXPECT_EQ(PostureCodeText(app, {"1", "0", "0", "3", ""}), "1･･3");
 }

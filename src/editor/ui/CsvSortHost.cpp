@@ -29,7 +29,7 @@ void Sort(mdiMain& main, SortDirection direction) {
   frmDataEdit* window = DataEditWindow(main);
   if (!window || !window->Commit()) return;
   App& app = main.App();
-  app.Grid.SetSelection(app.Grid.RowSel(), SelectedFarColumn(*window->vsfMain(), app.Grid.Col()));
+  app.Doc.Cells.SetSelection(app.Doc.Cells.RowSel(), SelectedFarColumn(*window->vsfMain(), app.Doc.Cells.Col()));
   if (SortRecords(app, main.Ui(), direction, window)) window->RefreshGrid();
 }
 

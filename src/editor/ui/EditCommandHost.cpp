@@ -64,7 +64,7 @@ bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& na
     if (name == entry) command = fn;
   if (!command && name != "CopyRec") return false;
   if (!window.Commit()) return true;  // the refused value stays in its editor
-  TakeSelection(window, app.Grid);
+  TakeSelection(window, app.Doc.Cells);
   if (!command) {
     CopyRec(app, ui);
     return true;

@@ -18,7 +18,7 @@ namespace {
 template <class Dialog>
 void OpenDialog(mdiMain& main, QPointer<Dialog>& dialog) {
   App& app = main.App();
-  if (!app.FileOpened || app.NEntRec <= 0) return;
+  if (!app.FileOpened || app.Doc.NEntRec <= 0) return;
   if (dialog) {
     dialog->Session().Refill();
     dialog->raise();
@@ -30,7 +30,7 @@ void OpenDialog(mdiMain& main, QPointer<Dialog>& dialog) {
   // The area is taken from the grid: a cell being edited is committed first,
   // and a refused value keeps the user in the cell.
   if (!window->Commit()) return;
-  TakeSelection(*window, main.App().Grid);
+  TakeSelection(*window, main.App().Doc.Cells);
   dialog = new Dialog(main, window);
   dialog->Open();
 }

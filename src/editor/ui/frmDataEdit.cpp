@@ -35,7 +35,7 @@ frmDataEdit::frmDataEdit(App& app, Ui& ui, QWidget* parent)
   picture_->hide();
   grid_ = new DataGridView(this);
   grid_->setObjectName("vsfMain");
-  model_ = new GridModel(app_.Grid, this);
+  model_ = new GridModel(app_.Doc.Cells, this);
   grid_->setModel(model_);
   setFocusProxy(grid_);
   tmMain_.setSingleShot(true);
@@ -48,8 +48,8 @@ frmDataEdit::frmDataEdit(App& app, Ui& ui, QWidget* parent)
   grid_->currentCellChanged = [this](int row, int col) { rules_.MoveTo(row, col); };
   grid_->editStarting = [this] { return rules_.BeginEdit(); };
   grid_->editorInput = [this](bool open) { rules_.EditorInput(open); };
-  grid_->lastRecord = [this] { return app_.NEntRec; };
-  grid_->rulesCell = [this] { return std::pair<int, int>(app_.Grid.Row(), app_.Grid.Col()); };
+  grid_->lastRecord = [this] { return app_.Doc.NEntRec; };
+  grid_->rulesCell = [this] { return std::pair<int, int>(app_.Doc.Cells.Row(), app_.Doc.Cells.Col()); };
   grid_->columnResized = [this](int col, int twips) {
     LayoutDataWindow("");
     rules_.ColumnResized(col, twips);
@@ -152,7 +152,7 @@ void frmDataEdit::StartCloseTimer(int ms) { tmMain_.start(ms); }
 
 void frmDataEdit::ApplyColumns() {
   grid_->settingWidths = true;
-  const CellStore& g = app_.Grid;
+  const CellStore& g = app_.Doc.Cells;
   for (int c = 1; c < g.Cols(); ++c) {
     grid_->setColumnWidth(c - 1, std::max(8, Px(g.ColWidth(c))));
     grid_->setColumnHidden(c - 1, g.ColHidden(c));
@@ -164,7 +164,7 @@ void frmDataEdit::ApplyColumns() {
 void frmDataEdit::GridReset() {
   model_->Reset();
   ApplyColumns();
-  CurrentCellSet(app_.Grid.Row(), app_.Grid.Col());
+  CurrentCellSet(app_.Doc.Cells.Row(), app_.Doc.Cells.Col());
 }
 
 void frmDataEdit::RowChanged(int row) { model_->GridRowChanged(row); }

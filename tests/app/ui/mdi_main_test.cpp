@@ -136,7 +136,7 @@ class MdiMainTest : public QObject {
 
   void menusMirrorTheStateTable() {
     talo::App app;
-    app.FileProperty.SystemName = "KEMBO";
+    app.Doc.FileProperty.SystemName = "KEMBO";
     mdiMain w(app);
     talo::SetMenusNoFile(app, w.Ui());
     QVERIFY(!w.MenuAction("Edit")->isEnabled());
@@ -146,7 +146,7 @@ class MdiMainTest : public QObject {
     QVERIFY(w.ToolButton("開く")->isEnabled());
     QVERIFY(!w.ToolButton("検索")->isEnabled());
 
-    app.NEntRec = 2;
+    app.Doc.NEntRec = 2;
     app.Modified = true;
     talo::SetMenusFileOpen(app, w.Ui());
     QVERIFY(w.MenuAction("CopyRec")->isEnabled());
@@ -165,7 +165,7 @@ class MdiMainTest : public QObject {
     talo::App app;
     mdiMain w(app);
     talo::SetMenusFileOpen(app, w.Ui());
-    app.NEntRec = 3;
+    app.Doc.NEntRec = 3;
     talo::UpdateMenus(app, w.Ui());
     QStringList ran;
     w.SetCommand("SearchTxt", [&] { ran << "SearchTxt"; });

@@ -28,7 +28,7 @@ class OutputCommandsTest : public QObject {
  private slots:
   void overviewAndWindowMenu() {
     talo::App app;
-    app.FileProperty.SystemName = "TALO";
+    app.Doc.FileProperty.SystemName = "TALO";
     mdiMain w(app);
     talo::AttachOutputCommands(w);
     w.resize(900, 700);
@@ -68,7 +68,7 @@ class OutputCommandsTest : public QObject {
 
   void aboutBoxIsModalOverTheFrame() {
     talo::App app;
-    app.FileProperty.SystemName = "SOLK";
+    app.Doc.FileProperty.SystemName = "SOLK";
     mdiMain w(app);
     talo::AttachOutputCommands(w);
     w.show();

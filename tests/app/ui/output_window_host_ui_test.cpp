@@ -101,7 +101,7 @@ class OutputWindowHostTest : public QObject {
 
   void overviewShowsTheResultWindowAndCloseFileClosesBoth() {
     Frame f;
-    f.app.FileProperty.SystemName = "TALO";
+    f.app.Doc.FileProperty.SystemName = "TALO";
     f.host.ShowOverviewText();
     QVERIFY(f.app.ResultWinShown);
     QVERIFY(f.host.ResultWindow());

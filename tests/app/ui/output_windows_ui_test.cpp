@@ -318,7 +318,7 @@ class OutputWindowsTest : public QObject {
   void aboutBoxTexts() {
     App app;
     FakeUi ui;
-    app.FileProperty.SystemName = "KEMBO";
+    app.Doc.FileProperty.SystemName = "KEMBO";
     frmAbout box(app, ui);
     QCOMPARE(box.windowTitle(), QStringLiteral("KEMBOのﾊﾞｰｼﾞｮﾝ情報"));
     QCOMPARE(box.lblHeading->text(), QStringLiteral("統計解析ソフトTALO"));

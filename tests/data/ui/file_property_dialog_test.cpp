@@ -15,8 +15,8 @@ class FilePropertyDialogTest : public QObject {
  private slots:
   void kemboIntervalIsCheckedAndNormalised() {
     App app;
-    app.FileProperty.FileType = "KEMBO";
-    app.FileProperty.FileComment[1] = "00:00:30";
+    app.Doc.FileProperty.FileType = "KEMBO";
+    app.Doc.FileProperty.FileComment[1] = "00:00:30";
     FakeUi ui;
     auto* dialog = new frmFileProperty(app, ui);
     QPointer<frmFileProperty> alive(dialog);
@@ -36,8 +36,8 @@ class FilePropertyDialogTest : public QObject {
     dialog->txtUserName()->setText(" 佐藤 ");
     QTest::mouseClick(dialog->cmdOk(), Qt::LeftButton);
     QTRY_VERIFY(alive.isNull());
-    QCOMPARE(app.FileProperty.FileComment[1], std::string("00:30:00"));
-    QCOMPARE(app.FileProperty.UserName, std::string("佐藤"));
+    QCOMPARE(app.Doc.FileProperty.FileComment[1], std::string("00:30:00"));
+    QCOMPARE(app.Doc.FileProperty.UserName, std::string("佐藤"));
     QVERIFY(app.Modified);
   }
 
@@ -51,7 +51,7 @@ class FilePropertyDialogTest : public QObject {
     QTest::keyClicks(dialog->txtComment0(), "abc");
     QTest::keyClick(dialog->txtComment0(), Qt::Key_Return);
     QTRY_VERIFY(alive.isNull());
-    QCOMPARE(app.FileProperty.FileComment[0], std::string("abc"));
+    QCOMPARE(app.Doc.FileProperty.FileComment[0], std::string("abc"));
     QVERIFY(app.Modified);
   }
 
@@ -62,7 +62,7 @@ class FilePropertyDialogTest : public QObject {
     dialog->show();
     dialog->txtUserName()->setText("誰か");
     QTest::mouseClick(dialog->cmdCancel(), Qt::LeftButton);
-    QCOMPARE(app.FileProperty.UserName, std::string());
+    QCOMPARE(app.Doc.FileProperty.UserName, std::string());
     QVERIFY(!app.Modified);
   }
 };

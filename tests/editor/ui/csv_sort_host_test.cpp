@@ -71,7 +71,7 @@ class CsvSortHostTest : public QObject {
     QCOMPARE(dialogTitle, QString("CSV形式ファイルの読込"));
     talo::frmDataEdit* data = talo::DataEditWindow(w);
     QVERIFY(data);
-    QCOMPARE(app.NEntRec, 3);
+    QCOMPARE(app.Doc.NEntRec, 3);
     QCOMPARE(Cell(data, 2, 1), QString("鈴木"));
     QVERIFY(w.windowTitle().endsWith(QString::fromStdString("  - " + home.File("in.csv"))));
 

@@ -42,11 +42,11 @@ class DataCheckHostTest : public QObject {
     talo::ReadDataFile(app, w.Ui());
     QVERIFY(app.LoadOk);
     app.FileOpened = true;
-    app.NEntRec = 3;
-    app.Grid.SetRows(52);
+    app.Doc.NEntRec = 3;
+    app.Doc.Cells.SetRows(52);
     const char* cells[3][2] = {{"1", "170"}, {"3", "1.2.3"}, {"x", "-"}};
     for (int r = 0; r < 3; ++r)
-      for (int i = 0; i < 2; ++i) app.Grid.SetText(r + 1, i + 1, cells[r][i]);
+      for (int i = 0; i < 2; ++i) app.Doc.Cells.SetText(r + 1, i + 1, cells[r][i]);
 
     QVERIFY(w.RunCommand("DataCheck"));
     QVERIFY(app.StatusWinShown);

@@ -23,7 +23,7 @@ class DataEditTest : public QObject {
   std::unique_ptr<FakeUi> ui;
   frmDataEdit* window = nullptr;
 
-  std::string Cell(int r, int c) const { return app->Grid.TextCopy(r, c); }
+  std::string Cell(int r, int c) const { return app->Doc.Cells.TextCopy(r, c); }
   DataGridView* Grid() const { return window->vsfMain(); }
   void TypeText(const QString& text) {
     // Plain keys for ASCII; Japanese arrives as composed text from the input method.
@@ -116,7 +116,7 @@ class DataEditTest : public QObject {
     QCOMPARE(Cell(2, 3), std::string("9"));
     TypeText("158");
     QTest::keyClick(Grid()->Editor(), Qt::Key_Return);
-    QCOMPARE(app->NEntRec, 2);
+    QCOMPARE(app->Doc.NEntRec, 2);
     QCOMPARE(Grid()->model()->headerData(1, Qt::Vertical).toString(), QString("2"));
     QCOMPARE(window->windowTitle(), QString("データ入力・編集  [3/2レコード]"));
     // Cleared again when left without a value.
@@ -189,14 +189,14 @@ class DataEditTest : public QObject {
   }
 
   void columnsFollowTheItemsAndAResizeIsKept() {
-    app->ItemTable[3].Hidden = true;
-    app->ItemTable[2].Width = 1500;
+    app->Doc.ItemTable[3].Hidden = true;
+    app->Doc.ItemTable[2].Width = 1500;
     window->Rules().ShowLoadedGrid();
     QVERIFY(Grid()->isColumnHidden(2));
     QCOMPARE(Grid()->columnWidth(1), 100);
-    QCOMPARE(app->NHiddenItem, 1);
+    QCOMPARE(app->Doc.NHiddenItem, 1);
     Grid()->horizontalHeader()->resizeSection(3, 120);  // as the user drags it
-    QCOMPARE(app->ItemTable[4].Width, 1800);
+    QCOMPARE(app->Doc.ItemTable[4].Width, 1800);
     // Tab passes over the hidden column.
     window->Rules().MoveTo(1, 2);
     QTest::keyClick(Grid(), Qt::Key_Tab);

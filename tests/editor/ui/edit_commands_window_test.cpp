@@ -75,13 +75,13 @@ class EditCommandsWindowTest : public QObject {
     QTest::mouseClick(Grid()->verticalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(5, Grid()->verticalHeader()->sectionViewportPosition(0) + 3));
     QVERIFY(Run("CopyRec"));
-    QCOMPARE(app->NCopyItem, app->NEntItem);
+    QCOMPARE(app->NCopyItem, app->Doc.NEntItem);
     SelectCells(3, 2, 3, 2);
     QVERIFY(Run("PasteRec"));
-    QCOMPARE(app->NEntRec, 5);
+    QCOMPARE(app->Doc.NEntRec, 5);
     QCOMPARE(Shown(3, 1), QString("山田"));
     QCOMPARE(Shown(4, 1), QString("鈴木"));
-    QCOMPARE(Grid()->model()->rowCount(), app->Grid.Rows() - 1);
+    QCOMPARE(Grid()->model()->rowCount(), app->Doc.Cells.Rows() - 1);
   }
 
   void insertedItemShiftsHeadingsAndHiddenItemsLeaveTheView() {
@@ -94,7 +94,7 @@ class EditCommandsWindowTest : public QObject {
     QVERIFY(Grid()->isColumnHidden(2));
     QVERIFY(Grid()->isColumnHidden(3));
     QVERIFY(!Grid()->isColumnHidden(4));
-    QCOMPARE(app->NHiddenItem, 2);
+    QCOMPARE(app->Doc.NHiddenItem, 2);
     QVERIFY(Run("AllItemDisp"));
     QVERIFY(!Grid()->isColumnHidden(2));
     if (const char* shot = std::getenv("TALO_SHOT")) window->grab().save(shot);
@@ -105,7 +105,7 @@ class EditCommandsWindowTest : public QObject {
     QTest::keyClicks(Grid(), "abc");
     QVERIFY(Grid()->Editor() != nullptr);
     QVERIFY(Run("InsRec"));
-    QCOMPARE(app->NEntRec, 4);
+    QCOMPARE(app->Doc.NEntRec, 4);
     QVERIFY(Grid()->Editor() != nullptr);
   }
 };

@@ -28,10 +28,10 @@ class SearchDialogTest : public QObject {
     QVERIFY(window);
     const char* texts[] = {"a", "b", "a", "A"};
     for (int r = 1; r <= 4; ++r) {
-      app->Grid.SetText(r, 1, texts[r - 1]);
-      app->Grid.SetText(r, 0, std::to_string(r));
+      app->Doc.Cells.SetText(r, 1, texts[r - 1]);
+      app->Doc.Cells.SetText(r, 0, std::to_string(r));
     }
-    app->NEntRec = 4;
+    app->Doc.NEntRec = 4;
     window->RefreshGrid();
     window->Rules().MoveTo(1, 1);
   }
@@ -86,14 +86,14 @@ class SearchDialogTest : public QObject {
     QCOMPARE(model->index(3, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
 
     dlg->cmdNSearch()->click();
-    QCOMPARE(app->Grid.Row(), 4);
+    QCOMPARE(app->Doc.Cells.Row(), 4);
     QCOMPARE(window->vsfMain()->currentIndex().row(), 3);
     dlg->chkSearchMode()->setChecked(false);
     dlg->txtSearchText()->setText("a");  // an edit starts over at the top
     dlg->cmdNSearch()->click();
-    QCOMPARE(app->Grid.Row(), 1);
+    QCOMPARE(app->Doc.Cells.Row(), 1);
     dlg->cmdNSearch()->click();
-    QCOMPARE(app->Grid.Row(), 3);
+    QCOMPARE(app->Doc.Cells.Row(), 3);
     Shot(main.get(), "search_main.png");
     Shot(dlg, "search_dialog.png");
 
@@ -133,14 +133,14 @@ class SearchDialogTest : public QObject {
     dlg->txtRText1()->setText("a");
     dlg->txtRText2()->setText("z");
     dlg->cmdRepNS()->click();  // finds (1,1) only
-    QCOMPARE(app->Grid.TextCopy(1, 1), std::string("a"));
+    QCOMPARE(app->Doc.Cells.TextCopy(1, 1), std::string("a"));
     dlg->cmdRepNS()->click();  // replaces it, finds (3,1)
-    QCOMPARE(app->Grid.TextCopy(1, 1), std::string("z"));
-    QCOMPARE(app->Grid.Row(), 3);
+    QCOMPARE(app->Doc.Cells.TextCopy(1, 1), std::string("z"));
+    QCOMPARE(app->Doc.Cells.Row(), 3);
     QVERIFY(main->MenuAction("OverWriteSave")->isEnabled());
     dlg->cmdRepAll()->click();
-    QCOMPARE(app->Grid.TextCopy(3, 1), std::string("z"));
-    QCOMPARE(app->Grid.TextCopy(4, 1), std::string("A"));
+    QCOMPARE(app->Doc.Cells.TextCopy(3, 1), std::string("z"));
+    QCOMPARE(app->Doc.Cells.TextCopy(4, 1), std::string("A"));
     QCOMPARE(dlg->cmdCancel()->text(), QString("キャンセル"));
     Shot(dlg, "replace_dialog.png");
 
