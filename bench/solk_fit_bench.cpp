@@ -21,7 +21,7 @@ talo::App& FullSolkFile() {
     std::string templ = (std::filesystem::temp_directory_path() / "talo-bench-XXXXXX").string();
     if (!::mkdtemp(templ.data())) std::abort();
     a.ProgramDir = templ + "/";
-    a.NEntItem = 48;
+    a.Doc.NEntItem = 48;
     std::string dir = std::string(TALO_SOURCE_DIR) + "/programdir/";
     talo::ParseCommentList(talo::ReadCp932File(dir + "SolkCmtLst.csv").text, a.Solk.Comments);
     talo::ParseEvalFunction(talo::ReadCp932File(dir + "SolkParaOrg.csv").text, a.Solk.Eval);
@@ -43,7 +43,7 @@ void BM_FitEvalFunction(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(app.StatusLog.size());
   }
-  state.counters["records"] = app.NEntRec;
+  state.counters["records"] = app.Doc.NEntRec;
 }
 BENCHMARK(BM_FitEvalFunction)->Unit(benchmark::kMillisecond);
 

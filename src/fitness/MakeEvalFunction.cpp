@@ -102,7 +102,7 @@ class Fitter {
   // what scoring the record again would give.
   template <typename Visit>
   bool EachPerson(Visit visit) {
-    const int total = app_.NEntRec;
+    const int total = app_.Doc.NEntRec;
     const bool first = persons_.empty();
     if (first) persons_.reserve(static_cast<std::size_t>(std::max(total, 0)));
     for (int r = 1; r <= total; ++r) {

@@ -33,7 +33,7 @@ enum class EvalFitResult {
   Aborted,  // the user aborted
 };
 
-// Fits the function to records 1..NEntRec of app.Grid with app.Solk's
+// Fits the function to records 1..NEntRec of app.Doc.Cells with app.Solk's
 // comment list, logging into app.StatusLog. Progress goes through
 // ProgressCheckpoint (the caller begins and ends the display). Unless the
 // result is Written, the file is untouched and app.Solk.Eval is as before.

@@ -41,7 +41,7 @@ struct Fit {
     dir.WriteBytes("SolkPara.csv", kOldFunctionText);
   }
   EvalFitResult Run() {
-    app.NEntRec = static_cast<int>(persons.size());
+    app.Doc.NEntRec = static_cast<int>(persons.size());
     return MakeEvalFunction(app, ui, ProgramEvalFunctionTarget(app),
                             [this](int r) { return persons[U(r - 1)]; });
   }
@@ -247,7 +247,7 @@ TEST(MakeEvalFunction, AnUnwritableFolderIsReportedAndNothingChanges) {
   fit.persons = Population(40, 41);
   const std::string before = EvalFunctionText(fit.app.Solk.Eval);
   EvalFunctionTarget target = EvalFunctionTargetAt(fit.dir.File("missing/out.csv"));
-  fit.app.NEntRec = 40;
+  fit.app.Doc.NEntRec = 40;
   EXPECT_EQ(MakeEvalFunction(fit.app, fit.ui, target, [&](int r) { return fit.persons[U(r - 1)]; }),
             EvalFitResult::Failed);
   EXPECT_NE(fit.Log().find("\r\n評価関数ファイルを書き込めませんでした："), std::string::npos);
@@ -335,12 +335,12 @@ TEST(SolkEvaFuncCalc, OnlyYesWithAnOpenFileComputes) {
   EXPECT_EQ(EvalFunctionText(written), EvalFunctionText(c.app.Solk.Eval));
   EXPECT_NE(c.dir.ReadBytes("SolkPara.csv"), c.oldFunction);
   // One check point per record in each of the five passes.
-  EXPECT_EQ(c.ui.processEventsCalls, 5 * c.app.NEntRec);
+  EXPECT_EQ(c.ui.processEventsCalls, 5 * c.app.Doc.NEntRec);
 }
 
 TEST(SolkEvaFuncCalc, AbortLeavesTheOldFileAndClosesTheStatusWindow) {
   SampleCommand probe;
-  const int n = probe.app.NEntRec;
+  const int n = probe.app.Doc.NEntRec;
   ASSERT_GT(n, 100);
   // Aborted in the first pass, in the category pass, in the last (check) pass.
   for (int at : {1, n + 7, 5 * n}) {

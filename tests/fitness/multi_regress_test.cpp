@@ -189,7 +189,7 @@ TEST(MakeEvalFunction, WrittenFunctionAgreesWithQrLeastSquares) {
     for (int f = 1; f <= 9; ++f) persons[i].FactorCat[static_cast<std::size_t>(f)].reset();
   for (std::size_t i = 6; i < persons.size(); i += 17)
     for (int f = 10; f <= 19; ++f) persons[i].FactorCat[static_cast<std::size_t>(f)].reset();
-  app.NEntRec = static_cast<int>(persons.size());
+  app.Doc.NEntRec = static_cast<int>(persons.size());
   ASSERT_EQ(MakeEvalFunction(app, ui, ProgramEvalFunctionTarget(app),
                              [&](int r) { return persons[static_cast<std::size_t>(r - 1)]; }),
             EvalFitResult::Written)
