@@ -21,8 +21,8 @@ bool SolkEvaDisp(App& app, Ui& ui) {
 AnaConditionFields AnaConditionOpen(App& app) {
   SolkState& s = app.Solk;
   if (s.EvalMode != 0 && s.EvalMode != 1) s.EvalMode = 0;
-  if (s.FirstRec <= 0 || s.FirstRec > app.NEntRec) s.FirstRec = 1;
-  if (s.LastRec <= 0 || s.LastRec > app.NEntRec) s.LastRec = app.NEntRec;
+  if (s.FirstRec <= 0 || s.FirstRec > app.Doc.NEntRec) s.FirstRec = 1;
+  if (s.LastRec <= 0 || s.LastRec > app.Doc.NEntRec) s.LastRec = app.Doc.NEntRec;
   if (s.OutputMode != 0 && s.OutputMode != 1) s.OutputMode = 0;
   app.AbortRequested = 0;
   AnaConditionFields f;
@@ -76,9 +76,9 @@ bool AnaConditionTake(App& app, Ui& ui, const AnaConditionFields& fields) {
   SolkState& s = app.Solk;
   long firstRec = s.FirstRec, lastRec = s.LastRec;
   if (first.value) firstRec = static_cast<long>(*first.value);
-  if (firstRec <= 0 || firstRec > app.NEntRec) firstRec = 1;
+  if (firstRec <= 0 || firstRec > app.Doc.NEntRec) firstRec = 1;
   if (last.value) lastRec = static_cast<long>(*last.value);
-  if (lastRec <= 0 || lastRec > app.NEntRec) lastRec = app.NEntRec;
+  if (lastRec <= 0 || lastRec > app.Doc.NEntRec) lastRec = app.Doc.NEntRec;
   if (firstRec > lastRec) {
     ui.Message("開始レコード（" + std::to_string(firstRec) + "）が終了レコード（" + std::to_string(lastRec) +
                    "）より後ろにあります",

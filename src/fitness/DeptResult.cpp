@@ -105,7 +105,7 @@ DeptResult AggregateDept(App& app, Ui& ui, int first, int last, std::string_view
   app.AbortRequested = 0;
   DeptResult result;
   for (int r = first; r <= last; ++r) {
-    if (DeptSelected(app.Grid.Text(r, 3), deptCodes)) AddPerson(result, ScoreRecord(app, r));
+    if (DeptSelected(app.Doc.Cells.Text(r, 3), deptCodes)) AddPerson(result, ScoreRecord(app, r));
     if (ProgressCheckpoint(app, ui, static_cast<float>(r - first + 1) / static_cast<float>(last - first + 1)))
       break;
   }

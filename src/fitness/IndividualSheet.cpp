@@ -199,8 +199,8 @@ void WriteIndividualSheet(ReportView& doc, const SolkState& solk, const PersonSh
 PersonSheet ScorePersonSheet(const App& app, int record) {
   PersonSheet p;
   p.record = record;
-  p.name = Trim(app.Grid.Text(record, 1));
-  p.id = Trim(app.Grid.Text(record, 2));
+  p.name = Trim(app.Doc.Cells.Text(record, 1));
+  p.id = Trim(app.Doc.Cells.Text(record, 2));
   p.result = ScoreRecord(app, record);
   p.points = BuildPersonPoints(p.result, app.Solk);
   return p;

@@ -20,10 +20,10 @@ struct SheetApp {
   App app;
   explicit SheetApp(int records = 0) {
     app.FileOpened = true;
-    app.Grid.SetRows(records + 51);
-    app.Grid.SetCols(49);
-    app.NEntRec = records;
-    app.NEntItem = 48;
+    app.Doc.Cells.SetRows(records + 51);
+    app.Doc.Cells.SetCols(49);
+    app.Doc.NEntRec = records;
+    app.Doc.NEntItem = 48;
     SolkState& s = app.Solk;
     for (int f = 1; f <= 23; ++f) {
       s.Comments.FactorGroup(f) = f >= 20 ? 3 : (f >= 10 && f != 13) ? 2 : 1;
@@ -44,7 +44,7 @@ struct SheetApp {
     }
   }
   SheetApp& Set(int record, int item, const std::string& text) {
-    app.Grid.SetText(record, item, text);
+    app.Doc.Cells.SetText(record, item, text);
     return *this;
   }
   // Sets every effect of factor f on all three score kinds.

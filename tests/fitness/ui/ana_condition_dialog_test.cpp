@@ -49,15 +49,15 @@ class AnaConditionDialogTest : public QObject {
 
     // Three persons of departments 1, 2 and 1.
     app.FileOpened = true;
-    app.Grid.SetRows(60);
-    app.Grid.SetCols(49);
-    app.NEntRec = 3;
-    app.NEntItem = 48;
+    app.Doc.Cells.SetRows(60);
+    app.Doc.Cells.SetCols(49);
+    app.Doc.NEntRec = 3;
+    app.Doc.NEntItem = 48;
     for (int r = 1; r <= 3; ++r) {
-      app.Grid.SetText(r, 3, r == 2 ? "2" : "1");
-      app.Grid.SetText(r, 5, "1");
-      app.Grid.SetText(r, 6, "40");
-      app.Grid.SetText(r, 45, "35");
+      app.Doc.Cells.SetText(r, 3, r == 2 ? "2" : "1");
+      app.Doc.Cells.SetText(r, 5, "1");
+      app.Doc.Cells.SetText(r, 6, "40");
+      app.Doc.Cells.SetText(r, 45, "35");
     }
     QVERIFY(w.RunCommand("SolkEvaDisp"));
     frmSolkAnaCondition* d = OpenDialog(w);
