@@ -37,7 +37,7 @@ void StartQt() {
 talo::App& Sample() {
   static talo::App app = [] {
     talo::App a;
-    a.NEntItem = 48;
+    a.Doc.NEntItem = 48;
     a.FileOpened = true;
     const std::string dir = std::string(TALO_SOURCE_DIR) + "/programdir/";
     talo::ParseCommentList(talo::ReadCp932File(dir + "SolkCmtLst.csv").text, a.Solk.Comments);
@@ -54,7 +54,7 @@ void BM_IndividualSheets200(benchmark::State& state) {
   const bool detailed = state.range(0) == 1;
   for (auto _ : state) {
     talo::ReportView doc;
-    talo::WriteIndividualSheets(app, ui, doc, 1, app.NEntRec, detailed);
+    talo::WriteIndividualSheets(app, ui, doc, 1, app.Doc.NEntRec, detailed);
     benchmark::DoNotOptimize(doc.PageCount());
   }
   state.SetLabel(detailed ? "detailed" : "simple");
@@ -71,7 +71,7 @@ void BM_IndividualSheets200Pdf(benchmark::State& state) {
   const std::string path = "/tmp/solk_sheets_bench_" + std::to_string(::getpid()) + ".pdf";
   for (auto _ : state) {
     talo::ReportView doc;
-    talo::WriteIndividualSheets(app, ui, doc, 1, app.NEntRec, detailed);
+    talo::WriteIndividualSheets(app, ui, doc, 1, app.Doc.NEntRec, detailed);
     const std::string error = talo::ExportReportPdf(doc, path);
     if (!error.empty()) state.SkipWithError(error.c_str());
   }
@@ -85,7 +85,7 @@ void BM_OverallSheet200Detailed(benchmark::State& state) {
   talo::ConsoleUi ui;
   for (auto _ : state) {
     talo::ReportView doc;
-    talo::RunOverallEvaluation(app, ui, doc, 1, app.NEntRec, "", true);
+    talo::RunOverallEvaluation(app, ui, doc, 1, app.Doc.NEntRec, "", true);
     benchmark::DoNotOptimize(doc.PageCount());
   }
 }
