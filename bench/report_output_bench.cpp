@@ -77,7 +77,7 @@ void BM_PreviewOpen1000Pages(benchmark::State& state) {
   for (auto _ : state) {
     talo::ReportPreview preview;
     preview.resize(800, 1000);
-    preview.SetDocument(&doc);
+    preview.SetDocument(&doc.Output());
     QImage shown = preview.grab().toImage();
     benchmark::DoNotOptimize(shown.constBits());
   }
@@ -91,7 +91,7 @@ void BM_PreviewPageTurn(benchmark::State& state) {
   WritePages(doc, 1000);
   talo::ReportPreview preview;
   preview.resize(800, 1000);
-  preview.SetDocument(&doc);
+  preview.SetDocument(&doc.Output());
   int page = 0;
   for (auto _ : state) {
     page = (page + 1) % doc.PageCount();
@@ -109,8 +109,8 @@ void BM_PdfExport100Pages(benchmark::State& state) {
   WritePages(doc, 100);
   const std::string path = QDir::tempPath().toStdString() + "/talo_report_bench.pdf";
   for (auto _ : state) {
-    std::string error = talo::ExportReportPdf(doc, path);
-    if (!error.empty()) state.SkipWithError(error.c_str());
+    talo::OutputResult result = talo::ExportReportPdf(doc.Output(), path);
+    if (!result.Ok()) state.SkipWithError(result.error.c_str());
   }
   std::remove(path.c_str());
 }

@@ -72,8 +72,8 @@ void BM_IndividualSheets200Pdf(benchmark::State& state) {
   for (auto _ : state) {
     talo::ReportView doc;
     talo::WriteIndividualSheets(app, ui, doc, 1, app.Doc.NEntRec, detailed);
-    const std::string error = talo::ExportReportPdf(doc, path);
-    if (!error.empty()) state.SkipWithError(error.c_str());
+    const talo::OutputResult result = talo::ExportReportPdf(doc.Output(), path);
+    if (!result.Ok()) state.SkipWithError(result.error.c_str());
   }
   std::remove(path.c_str());
   state.SetLabel(detailed ? "detailed" : "simple");

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "app/MenuState.h"
+#include "app/ReportShelf.h"
 #include "data/Document.h"
 #include "fitness/SolkState.h"
-#include "platform/ReportView.h"
+#include "platform/ReportView.h"  // reports are written with it
 #include "posture/KemboState.h"
 
 namespace talo {
@@ -67,7 +68,7 @@ struct App {
   MenuState Menus;
   int AbortRequested = 0;
   std::string StatusLog;  // text of the status window
-  ReportView Report;      // document of the result window
+  ReportShelf Reports;    // documents of the result window, by name
 
   KemboState Kembo;
   SolkState Solk;

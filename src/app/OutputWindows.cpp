@@ -9,7 +9,7 @@ void ShowResultWindow(App& app, Ui& ui) {
 
 void ResultWindowClosed(App& app) {
   app.ResultWinShown = false;
-  app.Report = ReportView{};
+  app.Reports.Clear();
 }
 
 void StatusWindowClosed(App& app) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/OutputWindows.h"
+#include "platform/ReportView.h"
 #include "platform/Text.h"
 
 namespace talo {
@@ -22,12 +23,13 @@ void ShowOverview(App& app, Ui& ui) {
   } else {
     text = "(準備中）";
   }
-  ReportView& doc = app.Report;
+  ReportView doc;
   doc.SetPaperSize(PaperSize::A4);
   doc.SetOrientation(Orientation::Portrait);
   doc.StartDoc();
   doc.Text(text);
   doc.EndDoc();
+  app.Reports.Put(kOverviewReport, doc.TakeOutput());
   ShowResultWindow(app, ui);
 }
 

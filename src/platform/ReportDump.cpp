@@ -2,7 +2,7 @@
 // twips, so that tests compare whole reports.
 #include <cmath>
 
-#include "platform/ReportView.h"
+#include "platform/PageDocument.h"
 #include "platform/Text.h"
 
 namespace talo {
@@ -20,13 +20,13 @@ const char* Name(BrushStyle brush) { return brush == BrushStyle::Transparent ? "
 
 }  // namespace
 
-std::string ReportView::Dump() const {
-  std::string out = "document " + Twips(pageWidth_) + "x" + Twips(pageHeight_) + " margins " +
-                    Twips(marginLeft_) + "," + Twips(marginTop_) + "," + Twips(marginRight_) + "," +
-                    Twips(marginBottom_) + " font " + fontName_ + " " + Twips(fontPoints_) + "\n";
-  for (std::size_t p = 0; p < pages_.size(); ++p) {
+std::string PageDocument::Dump() const {
+  std::string out = "document " + Twips(PageWidth) + "x" + Twips(PageHeight) + " margins " +
+                    Twips(MarginLeft) + "," + Twips(MarginTop) + "," + Twips(MarginRight) + "," +
+                    Twips(MarginBottom) + " font " + FontName + " " + Twips(FontPoints) + "\n";
+  for (std::size_t p = 0; p < Pages.size(); ++p) {
     out += "page " + std::to_string(p + 1) + "\n";
-    for (const ReportItem& item : pages_[p].items) {
+    for (const ReportItem& item : Pages[p].items) {
       switch (item.kind) {
         case ReportItem::Kind::Text:
           out += "text " + Twips(item.x1) + " " + Twips(item.y1) + " " + Twips(item.fontPoints) +

@@ -85,25 +85,27 @@ void ReportView::EndTable() {
     fixed += w;
     if (w <= 0) ++unset;
   }
-  const double minimum = fontPoints_ * 20.0;  // one em
+  const double minimum = doc_.FontPoints * 20.0;  // one em
   double share = unset > 0 ? std::max((RightLimit() - x0 - fixed) / unset, minimum) : 0;
   for (double& w : table.widths)
     if (w <= 0) w = share;
 
   double y = y_;
+  placed_ = false;
   for (int r = 0; r < table.rows; ++r) {
     std::vector<std::vector<std::string>> lines(static_cast<std::size_t>(table.cols));
     std::size_t tallest = 1;
     for (int c = 0; c < table.cols; ++c) {
       const double inner = std::max(table.widths[c] - 2 * kCellPadX, 0.0);
-      lines[c] = WrapText(table.cells[r][c], fontPoints_, inner);
+      lines[c] = WrapText(table.cells[r][c], doc_.FontPoints, inner);
       tallest = std::max(tallest, lines[c].size());
     }
     const double rowHeight = tallest * LineHeight() + 2 * kCellPadY;
-    if (y + rowHeight > BottomLimit() + 1e-6 && y > marginTop_) {
+    if (y + rowHeight > BottomLimit() + 1e-6 && y > doc_.MarginTop) {
       NewPage();
-      y = marginTop_;
+      y = doc_.MarginTop;
     }
+    AddReading(ReadingStep::Kind::TableRow, table.cells[r]);
     double cx = x0;
     for (int c = 0; c < table.cols; ++c) {
       const double w = table.widths[c];
@@ -125,13 +127,13 @@ void ReportView::EndTable() {
         double tx = cx + kCellPadX;
         if (table.align[r] == TableAlign::Right) tx = cx + w - kCellPadX - lw;
         else if (table.align[r] == TableAlign::Center) tx = cx + (w - lw) / 2;
-        AddText(tx, y + kCellPadY + k * LineHeight(), line, lw);
+        AddText(tx, y + kCellPadY + k * LineHeight(), line, lw, std::nullopt);
       }
       cx += w;
     }
     y += rowHeight;
   }
-  x_ = marginLeft_;
+  x_ = doc_.MarginLeft;
   y_ = y;
 }
 

@@ -105,11 +105,25 @@ std::vector<std::string> WrapText(std::string_view text, double fontPoints, doub
 ReportView::ReportView() = default;
 
 void ReportView::SetCurrentX(double x) {
-  if (std::isfinite(x)) x_ = x;
+  if (!std::isfinite(x)) return;
+  x_ = x;
+  placed_ = true;
 }
 
 void ReportView::SetCurrentY(double y) {
-  if (std::isfinite(y)) y_ = y;
+  if (!std::isfinite(y)) return;
+  y_ = y;
+  placed_ = true;
+}
+
+PageDocument ReportView::TakeOutput() {
+  PageDocument out = std::move(doc_);
+  doc_ = PageDocument{};
+  doc_.FontName = out.FontName;
+  doc_.FontPoints = out.FontPoints;
+  doc_.Revision = out.Revision + 1;
+  table_ = Table{};
+  return out;
 }
 
 void ReportView::SetPaperSize(PaperSize size) { paper_ = size; }
@@ -124,41 +138,42 @@ void ReportView::SetMargins(double left, double top, double right, double bottom
 }
 
 void ReportView::SetFontSize(double points) {
-  if (points > 0) fontPoints_ = points;
+  if (points > 0) doc_.FontPoints = points;
 }
 
 void ReportView::StartDoc() {
-  pageWidth_ = kA4Width;
-  pageHeight_ = kA4Height;
-  if (orientation_ == Orientation::Landscape) std::swap(pageWidth_, pageHeight_);
-  pages_.assign(1, ReportPage{});
-  x_ = marginLeft_;
-  y_ = marginTop_;
-  ended_ = false;
+  doc_.PageWidth = kA4Width;
+  doc_.PageHeight = kA4Height;
+  if (orientation_ == Orientation::Landscape) std::swap(doc_.PageWidth, doc_.PageHeight);
+  doc_.Pages.assign(1, ReportPage{});
+  x_ = doc_.MarginLeft;
+  y_ = doc_.MarginTop;
+  placed_ = false;
+  doc_.Ended = false;
   table_ = Table{};
-  ++revision_;
+  ++doc_.Revision;
 }
 
 void ReportView::EndDoc() {
-  if (pages_.empty()) StartDoc();
-  ended_ = true;
-  ++revision_;
+  if (doc_.Pages.empty()) StartDoc();
+  doc_.Ended = true;
+  ++doc_.Revision;
 }
 
 ReportPage& ReportView::CurrentPage() {
-  if (pages_.empty()) StartDoc();
-  return pages_.back();
+  if (doc_.Pages.empty()) StartDoc();
+  return doc_.Pages.back();
 }
 
 void ReportView::NewPage() {
   CurrentPage();
-  pages_.emplace_back();
-  x_ = marginLeft_;
-  y_ = marginTop_;
-  ++revision_;
+  doc_.Pages.emplace_back();
+  x_ = doc_.MarginLeft;
+  y_ = doc_.MarginTop;
+  ++doc_.Revision;
 }
 
-double ReportView::LineHeight() const { return fontPoints_ * 20.0 * 1.2; }
+double ReportView::LineHeight() const { return doc_.FontPoints * 20.0 * 1.2; }
 
 double ReportView::TextWidth(std::string_view text) const {
   double widest = 0;
@@ -166,7 +181,7 @@ double ReportView::TextWidth(std::string_view text) const {
   for (;;) {
     std::size_t j = FindLineBreak(text, i);
     std::string_view line = text.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
-    widest = std::max(widest, HalfWidthUnits(line) * HalfWidthTwips(fontPoints_));
+    widest = std::max(widest, HalfWidthUnits(line) * HalfWidthTwips(doc_.FontPoints));
     if (j == std::string_view::npos) break;
     i = j + BreakLength(text, j);
   }
@@ -182,14 +197,24 @@ double ReportView::TextHeight(std::string_view text) const {
 }
 
 void ReportView::EnsureRoomForLine(double height) {
-  if (y_ + height > BottomLimit() + 1e-6 && y_ > marginTop_) {
+  if (y_ + height > BottomLimit() + 1e-6 && y_ > doc_.MarginTop) {
     double x = x_;
     NewPage();
     x_ = x;
   }
 }
 
-void ReportView::AddText(double x, double y, std::string_view text, double width) {
+void ReportView::AddReading(ReadingStep::Kind kind, std::vector<std::string> cells) {
+  ReadingStep step;
+  step.kind = kind;
+  step.cells = std::move(cells);
+  CurrentPage().reading.push_back(std::move(step));
+}
+
+void ReportView::AddText(double x, double y, std::string_view text, double width,
+                         std::optional<ReadingStep::Kind> step) {
+  ReportPage& page = CurrentPage();
+  if (step) page.reading.push_back(ReadingStep{*step, page.items.size(), {}});
   ReportItem item;
   item.kind = ReportItem::Kind::Text;
   item.x1 = x;
@@ -197,25 +222,29 @@ void ReportView::AddText(double x, double y, std::string_view text, double width
   item.x2 = x + width;
   item.y2 = y + LineHeight();
   item.text = std::string(text);
-  item.fontPoints = fontPoints_;
+  item.fontPoints = doc_.FontPoints;
   CurrentPage().items.push_back(std::move(item));
 }
 
 void ReportView::PlaceSegment(std::string_view segment) {
   while (!segment.empty()) {
     EnsureRoomForLine(LineHeight());
-    bool atLineStart = x_ <= marginLeft_ + 0.5;
-    FitResult fit = FitText(segment, fontPoints_, RightLimit() - x_, atLineStart);
+    bool atLineStart = x_ <= doc_.MarginLeft + 0.5;
+    FitResult fit = FitText(segment, doc_.FontPoints, RightLimit() - x_, atLineStart);
     if (fit.skip == 0) {  // nothing more fits on this line
-      x_ = marginLeft_;
+      x_ = doc_.MarginLeft;
       y_ += LineHeight();
       continue;
     }
-    if (fit.take > 0) AddText(x_, y_, segment.substr(0, fit.take), fit.width);
+    if (fit.take > 0) {
+      AddText(x_, y_, segment.substr(0, fit.take), fit.width,
+              placed_ ? ReadingStep::Kind::Placed : ReadingStep::Kind::Run);
+      placed_ = false;
+    }
     x_ += fit.width;
     segment.remove_prefix(fit.skip);
     if (!segment.empty()) {
-      x_ = marginLeft_;
+      x_ = doc_.MarginLeft;
       y_ += LineHeight();
     }
   }
@@ -228,7 +257,9 @@ void ReportView::Text(std::string_view text) {
     std::size_t j = FindLineBreak(text, i);
     PlaceSegment(text.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i));
     if (j == std::string_view::npos) break;
-    x_ = marginLeft_;
+    AddReading(ReadingStep::Kind::LineEnd);
+    placed_ = false;
+    x_ = doc_.MarginLeft;
     y_ += LineHeight();
     i = j + BreakLength(text, j);
   }

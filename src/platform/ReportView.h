@@ -1,46 +1,32 @@
 #pragma once
-// The page document of the result window: pages of text runs, lines and
-// rectangles placed in twips (1/1440 inch). Reports write into it with the
+// The writer of a page document (PageDocument.h): reports write with the
 // operations of a print-preview component (append text at the current
-// position, lines, rectangles, tables, new page); the Qt layer draws the
-// finished pages in the preview, on the printer and into PDF.
+// position, lines, rectangles, tables, new page) and hand the finished
+// document on with TakeOutput; the Qt layer draws it in the preview, on the
+// printer and into PDF. The writer keeps the current position, pen, brush
+// and the open table; the document keeps only what is on the pages.
 //
 // Text widths come from the East Asian Width of the characters (half-width
 // 1/2 em, full-width 1 em), which is what the report font IPAGothic draws,
 // so a report lays out the same headless, on screen, on paper and in PDF.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/PageDocument.h"
 
 namespace talo {
 
 enum class PaperSize { A4 };
 enum class Orientation { Portrait, Landscape };
-enum class PenStyle { Solid, Dot };
-enum class BrushStyle { Solid, Transparent };
 enum class TableAlign { Left, Center, Right };
-
-struct ReportItem {
-  enum class Kind { Text, Line, Rect };
-  Kind kind = Kind::Text;
-  // Text: top-left corner (x1, y1) and bottom-right (x2, y2) of its line box.
-  // Line: from (x1, y1) to (x2, y2). Rect: two corners.
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  std::string text;
-  double fontPoints = 10;
-  PenStyle pen = PenStyle::Solid;
-  BrushStyle brush = BrushStyle::Solid;
-};
-
-struct ReportPage {
-  std::vector<ReportItem> items;
-};
 
 class ReportView {
  public:
-  static constexpr double kDefaultMargin = 1440;  // one inch on every side
-  static constexpr double kA4Width = 11906;       // 210 mm
-  static constexpr double kA4Height = 16838;      // 297 mm
+  static constexpr double kDefaultMargin = PageDocument::kDefaultMargin;  // one inch on every side
+  static constexpr double kA4Width = PageDocument::kA4Width;
+  static constexpr double kA4Height = PageDocument::kA4Height;
   static constexpr double kCellPadX = 60;         // text inset in a table cell
   static constexpr double kCellPadY = 30;
 
@@ -56,12 +42,18 @@ class ReportView {
   void StartDoc();
   // Marks the document complete; the pages are then shown.
   void EndDoc();
-  bool DocEnded() const { return ended_; }
+  bool DocEnded() const { return doc_.Ended; }
+
+  // The document written so far, and handing it on (the writer then holds
+  // an empty document until the next StartDoc).
+  const PageDocument& Output() const { return doc_; }
+  PageDocument TakeOutput();
 
   // Appends text at the current position without a line break of its own.
   // CR LF (or a lone LF or CR) moves to the left margin of the next line;
   // a text running past the right margin wraps; a line that would run past
-  // the bottom margin goes to a new page.
+  // the bottom margin goes to a new page. The first text after SetCurrentX
+  // or SetCurrentY is a placed text (a line of its own in the text export).
   void Text(std::string_view text);
 
   double CurrentX() const { return x_; }
@@ -76,17 +68,17 @@ class ReportView {
   double TextHeight(std::string_view text) const;
   double LineHeight() const;
 
-  void SetFontName(std::string name) { fontName_ = std::move(name); }
-  const std::string& FontName() const { return fontName_; }
+  void SetFontName(std::string name) { doc_.FontName = std::move(name); }
+  const std::string& FontName() const { return doc_.FontName; }
   void SetFontSize(double points);
-  double FontSize() const { return fontPoints_; }
+  double FontSize() const { return doc_.FontPoints; }
 
-  double MarginLeft() const { return marginLeft_; }
-  double MarginRight() const { return marginRight_; }
-  double MarginTop() const { return marginTop_; }
-  double MarginBottom() const { return marginBottom_; }
-  double PageWidth() const { return pageWidth_; }
-  double PageHeight() const { return pageHeight_; }
+  double MarginLeft() const { return doc_.MarginLeft; }
+  double MarginRight() const { return doc_.MarginRight; }
+  double MarginTop() const { return doc_.MarginTop; }
+  double MarginBottom() const { return doc_.MarginBottom; }
+  double PageWidth() const { return doc_.PageWidth; }
+  double PageHeight() const { return doc_.PageHeight; }
 
   void DrawLine(double x1, double y1, double x2, double y2);
   void DrawRectangle(double x1, double y1, double x2, double y2);
@@ -110,15 +102,13 @@ class ReportView {
   void SetTableBorders(bool allEdges) { table_.borders = allEdges; }
   void EndTable();
 
-  int PageCount() const { return static_cast<int>(pages_.size()); }
-  // Changes whenever pages are started, added or the document ends, so a
-  // view can tell that its layout is out of date.
-  unsigned Revision() const { return revision_; }
-  const ReportPage& Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
-  const std::vector<ReportPage>& Pages() const { return pages_; }
+  int PageCount() const { return doc_.PageCount(); }
+  unsigned Revision() const { return doc_.Revision; }
+  const ReportPage& Page(int index) const { return doc_.Page(index); }
+  const std::vector<ReportPage>& Pages() const { return doc_.Pages; }
 
   // One primitive a line, positions in twips, for tests and diagnostics.
-  std::string Dump() const;
+  std::string Dump() const { return doc_.Dump(); }
 
  private:
   struct Table {
@@ -132,31 +122,25 @@ class ReportView {
   };
 
   ReportPage& CurrentPage();
-  double BottomLimit() const { return pageHeight_ - marginBottom_; }
-  double RightLimit() const { return pageWidth_ - marginRight_; }
+  double BottomLimit() const { return doc_.PageHeight - doc_.MarginBottom; }
+  double RightLimit() const { return doc_.PageWidth - doc_.MarginRight; }
   void EnsureRoomForLine(double height);
   void PlaceSegment(std::string_view segment);
-  void AddText(double x, double y, std::string_view text, double width);
+  // A text run; `step` is how it is read (Run or Placed), none for a cell.
+  void AddText(double x, double y, std::string_view text, double width,
+               std::optional<ReadingStep::Kind> step = ReadingStep::Kind::Run);
+  void AddReading(ReadingStep::Kind kind, std::vector<std::string> cells = {});
   void ResizeTable();
 
   PaperSize paper_ = PaperSize::A4;
   Orientation orientation_ = Orientation::Portrait;
-  double pageWidth_ = kA4Width;
-  double pageHeight_ = kA4Height;
-  double marginLeft_ = kDefaultMargin;
-  double marginRight_ = kDefaultMargin;
-  double marginTop_ = kDefaultMargin;
-  double marginBottom_ = kDefaultMargin;
-  std::string fontName_ = "IPAGothic";
-  double fontPoints_ = 10;
   PenStyle pen_ = PenStyle::Solid;
   BrushStyle brush_ = BrushStyle::Solid;
 
-  std::vector<ReportPage> pages_;
+  PageDocument doc_;
   double x_ = kDefaultMargin;
   double y_ = kDefaultMargin;
-  bool ended_ = false;
-  unsigned revision_ = 0;
+  bool placed_ = false;  // the position was set since the last text
   Table table_;
 };
 

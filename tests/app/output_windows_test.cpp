@@ -4,6 +4,7 @@
 #include "app/OutputWindows.h"
 #include "app/Overview.h"
 #include "app/StatusLog.h"
+#include "platform/ReportView.h"
 #include "support/FakeUi.h"
 #include "support/TempDir.h"
 
@@ -51,13 +52,16 @@ TEST(OutputWindows, CloseClearsBothFlags) {
   WindowUi ui;
   ShowStatusWindow(app, ui);
   ShowResultWindow(app, ui);
-  app.Report.StartDoc();
-  app.Report.Text("x");
+  ReportView doc;
+  doc.StartDoc();
+  doc.Text("x");
+  app.Reports.Put("x", doc.TakeOutput());
   CloseOutputWindows(app, ui);
   EXPECT_EQ(ui.closes, 1);
   EXPECT_FALSE(app.StatusWinShown);
   EXPECT_FALSE(app.ResultWinShown);
-  EXPECT_EQ(app.Report.PageCount(), 0);
+  EXPECT_EQ(app.Reports.Shown().PageCount(), 0);
+  EXPECT_TRUE(app.Reports.Empty());
 }
 
 TEST(Overview, OtherSystemsShowInPreparation) {
@@ -66,10 +70,12 @@ TEST(Overview, OtherSystemsShowInPreparation) {
     WindowUi ui;
     app.Doc.FileProperty.SystemName = system;
     ShowOverview(app, ui);
-    ASSERT_EQ(app.Report.PageCount(), 1);
-    ASSERT_EQ(app.Report.Page(0).items.size(), 1u);
-    EXPECT_EQ(app.Report.Page(0).items[0].text, "(準備中）");
-    EXPECT_TRUE(app.Report.DocEnded());
+    const PageDocument& doc = app.Reports.Shown();
+    EXPECT_EQ(app.Reports.ShownName(), "概要説明");
+    ASSERT_EQ(doc.PageCount(), 1);
+    ASSERT_EQ(doc.Page(0).items.size(), 1u);
+    EXPECT_EQ(doc.Page(0).items[0].text, "(準備中）");
+    EXPECT_TRUE(doc.Ended);
     EXPECT_TRUE(app.ResultWinShown);
     EXPECT_EQ(ui.resultShows, 1);
   }
@@ -83,24 +89,24 @@ TEST(Overview, KemboShowsItsGuide) {
   app.Doc.FileProperty.SystemName = "KEMBO";
 
   ShowOverview(app, ui);  // no kembo.txt: nothing happens
-  EXPECT_EQ(app.Report.PageCount(), 0);
+  EXPECT_EQ(app.Reports.Shown().PageCount(), 0);
   EXPECT_FALSE(app.ResultWinShown);
   EXPECT_TRUE(ui.log.empty());
 
   dir.WriteCp932("kembo.txt", "ＫＥＭＢＯの概要\n\n姿勢コード\n");
   ShowOverview(app, ui);
-  ASSERT_EQ(app.Report.PageCount(), 1);
-  const auto& items = app.Report.Page(0).items;
+  ASSERT_EQ(app.Reports.Shown().PageCount(), 1);
+  const auto& items = app.Reports.Shown().Page(0).items;
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].text, "ＫＥＭＢＯの概要");
   EXPECT_EQ(items[1].text, "姿勢コード");
-  EXPECT_DOUBLE_EQ(items[1].y1, items[0].y1 + 2 * app.Report.LineHeight());
+  EXPECT_DOUBLE_EQ(items[1].y1, items[0].y1 + 2 * ReportView().LineHeight());
   EXPECT_TRUE(app.ResultWinShown);
 
   // The shipped guide reads as CP932.
   dir.CopyFromProgramDir("kembo.txt");
   ShowOverview(app, ui);
-  EXPECT_GT(app.Report.Page(0).items.size(), 5u);
+  EXPECT_GT(app.Reports.Shown().Page(0).items.size(), 5u);
   EXPECT_TRUE(ui.log.empty());
 }
 

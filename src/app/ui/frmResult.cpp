@@ -16,6 +16,7 @@
 #include <cctype>
 
 #include "app/About.h"
+#include "app/ResultCommands.h"
 #include "platform/ui/ReportPainter.h"
 #include "platform/ui/ReportPreview.h"
 
@@ -67,6 +68,7 @@ frmResult::frmResult(App& app, Ui& ui, QWidget* parent) : QWidget(parent), app_(
   toolBar_->addSeparator();
   toolBar_->addAction(QStringLiteral("印刷..."), this, &frmResult::Print);
   toolBar_->addAction(QStringLiteral("PDF保存..."), this, &frmResult::SaveAsPdf);
+  toolBar_->addAction(QStringLiteral("テキスト保存..."), this, &frmResult::SaveAsText);
   for (QAction* a : toolBar_->actions()) a->setToolTip(a->text());
   toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
@@ -86,12 +88,12 @@ frmResult::frmResult(App& app, Ui& ui, QWidget* parent) : QWidget(parent), app_(
   connect(vspRst, &ReportPreview::DocumentChanged, this, &frmResult::UpdatePageBox);
 
   // The preview is on from the start.
-  vspRst->SetDocument(&app_.Report);
+  vspRst->SetDocument(&app_.Reports.Shown());
   UpdatePageBox();
 }
 
 void frmResult::Reload() {
-  vspRst->SetDocument(&app_.Report);
+  vspRst->SetDocument(&app_.Reports.Shown());
   UpdatePageBox();
 }
 
@@ -140,11 +142,11 @@ void frmResult::SetZoomChoice(int index) {
 }
 
 void frmResult::Print() {
-  const ReportView& doc = app_.Report;
+  const PageDocument& doc = app_.Reports.Shown();
   if (doc.PageCount() == 0) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(doc.PageWidth() > doc.PageHeight() ? QPageLayout::Landscape
+  printer.setPageOrientation(doc.PageWidth > doc.PageHeight ? QPageLayout::Landscape
                                                                  : QPageLayout::Portrait);
   printer.setFullPage(true);
   printer.setDocName(windowTitle());
@@ -153,12 +155,15 @@ void frmResult::Print() {
   dialog.setOption(QAbstractPrintDialog::PrintPageRange);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintReport(printer, doc, vspRst->CurrentPage()))
-    ui_.Message("印刷できませんでした", "印刷エラー", Icon::Warning);
+  const OutputResult result = PrintReport(printer, doc, vspRst->CurrentPage());
+  if (result.status == OutputResult::Status::Failed) ui_.Message(result.error, "印刷エラー", Icon::Warning);
 }
 
+void frmResult::SaveAsText() { SaveShownReportText(app_, ui_); }
+
 void frmResult::SaveAsPdf() {
-  if (app_.Report.PageCount() == 0) return;
+  const PageDocument& doc = app_.Reports.Shown();
+  if (doc.PageCount() == 0) return;
   FileDialog dialog;
   dialog.title = "PDFファイルへの保存";
   dialog.filter = "PDFファイル (*.pdf)";
@@ -166,9 +171,9 @@ void frmResult::SaveAsPdf() {
   auto path = ui_.ChooseSaveFile(dialog);
   if (!path || path->empty()) return;
   if (!EndsWithPdf(*path)) *path += ".pdf";
-  const std::string error = ExportReportPdf(app_.Report, *path);
-  if (!error.empty())
-    ui_.Message("PDFファイルに保存できません [" + *path + "]\n" + error, "PDF保存エラー", Icon::Warning);
+  const OutputResult result = ExportReportPdf(doc, *path);
+  if (!result.Ok())
+    ui_.Message("PDFファイルに保存できません [" + *path + "]\n" + result.error, "PDF保存エラー", Icon::Warning);
 }
 
 void frmResult::closeEvent(QCloseEvent* event) {

@@ -21,7 +21,7 @@ class frmResult : public QWidget {
  public:
   frmResult(App& app, Ui& ui, QWidget* parent = nullptr);
 
-  // Shows the document of App::Report anew (after a report was written).
+  // Shows the document the report shelf shows, anew (after a report was written).
   void Reload();
 
   ReportPreview* vspRst = nullptr;
@@ -35,6 +35,7 @@ class frmResult : public QWidget {
   void SetZoomChoice(int index);
   void Print();
   void SaveAsPdf();
+  void SaveAsText();
 
  signals:
   void Closed();

@@ -43,7 +43,7 @@ QFont ReportFont(const std::string& family, double points) {
   return font;
 }
 
-void PaintReportPage(QPainter& painter, const ReportView& doc, int index) {
+void PaintReportPage(QPainter& painter, const PageDocument& doc, int index) {
   if (index < 0 || index >= doc.PageCount()) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -56,7 +56,7 @@ void PaintReportPage(QPainter& painter, const ReportView& doc, int index) {
       case ReportItem::Kind::Text: {
         if (item.fontPoints != fontPoints) {
           fontPoints = item.fontPoints;
-          font = ReportFont(doc.FontName(), fontPoints);
+          font = ReportFont(doc.FontName, fontPoints);
           painter.setFont(font);
           QFontMetricsF metrics(font);
           ascent = metrics.ascent();
@@ -84,7 +84,7 @@ void PaintReportPage(QPainter& painter, const ReportView& doc, int index) {
   painter.restore();
 }
 
-bool PaintReportPages(QPagedPaintDevice& device, const ReportView& doc, int first, int last,
+bool PaintReportPages(QPagedPaintDevice& device, const PageDocument& doc, int first, int last,
                       double twipsToDevice) {
   first = std::max(first, 0);
   last = std::min(last, doc.PageCount() - 1);
@@ -103,7 +103,7 @@ bool PaintReportPages(QPagedPaintDevice& device, const ReportView& doc, int firs
   return painter.end();
 }
 
-bool PrintReport(QPrinter& printer, const ReportView& doc, int currentPage) {
+OutputResult PrintReport(QPrinter& printer, const PageDocument& doc, int currentPage) {
   int first = 0, last = doc.PageCount() - 1;
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
     first = printer.fromPage() - 1;
@@ -112,15 +112,17 @@ bool PrintReport(QPrinter& printer, const ReportView& doc, int currentPage) {
     first = last = currentPage;
   }
   printer.setFullPage(true);  // twips count from the paper's corner
-  return PaintReportPages(printer, doc, first, last, printer.resolution() / 1440.0);
+  if (!PaintReportPages(printer, doc, first, last, printer.resolution() / 1440.0))
+    return OutputResult::Failed("印刷できませんでした");
+  return OutputResult::Done();
 }
 
-std::string ExportReportPdf(const ReportView& doc, const std::string& path) {
+OutputResult ExportReportPdf(const PageDocument& doc, const std::string& path) {
   QSaveFile file(ToQString(path));
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+  if (!file.open(QIODevice::WriteOnly)) return OutputResult::Failed(file.errorString().toStdString());
   {
     QPdfWriter writer(&file);
-    const bool landscape = doc.PageWidth() > doc.PageHeight();
+    const bool landscape = doc.PageWidth > doc.PageHeight;
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
@@ -128,11 +130,11 @@ std::string ExportReportPdf(const ReportView& doc, const std::string& path) {
     writer.setCreator(QStringLiteral("TALO"));
     if (!PaintReportPages(writer, doc, 0, doc.PageCount() - 1, 1.0)) {
       file.cancelWriting();
-      return "PDFを作成できません";
+      return OutputResult::Failed("PDFを作成できません");
     }
   }
-  if (!file.commit()) return file.errorString().toStdString();
-  return {};
+  if (!file.commit()) return OutputResult::Failed(file.errorString().toStdString());
+  return OutputResult::Done();
 }
 
 }  // namespace talo

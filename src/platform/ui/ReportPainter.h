@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/ReportView.h"
+#include "platform/PageDocument.h"
 
 class QFont;
 class QPainter;
@@ -19,24 +19,21 @@ QFont ReportFont(const std::string& family, double points);
 
 // Draws page `index` of `doc`; the painter's coordinates must be twips from
 // the paper's top-left corner. The page background is the caller's.
-void PaintReportPage(QPainter& painter, const ReportView& doc, int index);
-
-enum class OutputResult { Done, Cancelled, Failed };
+void PaintReportPage(QPainter& painter, const PageDocument& doc, int index);
 
 // Draws pages first..last (0-based, inclusive) on a paged device whose full
 // page starts at the paper corner; `twipsToDevice` is device units a twip.
 // False when the device could not be painted on.
-bool PaintReportPages(QPagedPaintDevice& device, const ReportView& doc, int first, int last,
+bool PaintReportPages(QPagedPaintDevice& device, const PageDocument& doc, int first, int last,
                       double twipsToDevice);
 
 // Prints the pages the printer's range names (all, from-to, or the current
 // page `currentPage`, 0-based) at the printer's resolution.
-bool PrintReport(QPrinter& printer, const ReportView& doc, int currentPage);
+OutputResult PrintReport(QPrinter& printer, const PageDocument& doc, int currentPage);
 
 // Writes the whole document as a PDF file. The file is written under a
 // temporary name and renamed into place only when complete, so a failed
-// export never leaves half a file over an existing one. Returns an error
-// text, empty on success.
-std::string ExportReportPdf(const ReportView& doc, const std::string& path);
+// export never leaves half a file over an existing one.
+OutputResult ExportReportPdf(const PageDocument& doc, const std::string& path);
 
 }  // namespace talo

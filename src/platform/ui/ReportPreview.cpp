@@ -19,7 +19,7 @@ ReportPreview::ReportPreview(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ReportPreview::SetDocument(const ReportView* doc) {
+void ReportPreview::SetDocument(const PageDocument* doc) {
   doc_ = doc;
   current_ = 0;
   Refresh();
@@ -36,11 +36,11 @@ void ReportPreview::Refresh() {
 int ReportPreview::PageCount() const { return doc_ ? doc_->PageCount() : 0; }
 
 double ReportPreview::PageWidthPx() const {
-  return (doc_ ? doc_->PageWidth() : ReportView::kA4Width) * scale_;
+  return (doc_ ? doc_->PageWidth : PageDocument::kA4Width) * scale_;
 }
 
 double ReportPreview::PageHeightPx() const {
-  return (doc_ ? doc_->PageHeight() : ReportView::kA4Height) * scale_;
+  return (doc_ ? doc_->PageHeight : PageDocument::kA4Height) * scale_;
 }
 
 int ReportPreview::PageTop(int index) const {
@@ -62,8 +62,8 @@ void ReportPreview::SetZoom(ZoomMode mode, int percent) {
 }
 
 void ReportPreview::UpdateLayout() {
-  const double paperW = doc_ ? doc_->PageWidth() : ReportView::kA4Width;
-  const double paperH = doc_ ? doc_->PageHeight() : ReportView::kA4Height;
+  const double paperW = doc_ ? doc_->PageWidth : PageDocument::kA4Width;
+  const double paperH = doc_ ? doc_->PageHeight : PageDocument::kA4Height;
   const double availW = std::max(viewport()->width() - 2 * kGap, 50);
   const double availH = std::max(viewport()->height() - 2 * kGap, 50);
   switch (mode_) {
@@ -71,7 +71,7 @@ void ReportPreview::UpdateLayout() {
     case ZoomMode::FitPage: scale_ = std::min(availW / paperW, availH / paperH); break;
     case ZoomMode::Percent: scale_ = percent_ / 100.0 * logicalDpiX() / 1440.0; break;
   }
-  revision_ = doc_ ? doc_->Revision() : 0;
+  revision_ = doc_ ? doc_->Revision : 0;
   const int pages = std::max(PageCount(), 1);
   const int contentW = static_cast<int>(std::ceil(PageWidthPx())) + 2 * kGap;
   const int contentH = PageTop(pages);
@@ -110,7 +110,7 @@ void ReportPreview::UpdateCurrentPage() {
 }
 
 void ReportPreview::paintEvent(QPaintEvent* event) {
-  if (doc_ && doc_->Revision() != revision_) {
+  if (doc_ && doc_->Revision != revision_) {
     // A report is being written into the shown document.
     UpdateLayout();
     if (current_ >= PageCount()) current_ = std::max(PageCount() - 1, 0);

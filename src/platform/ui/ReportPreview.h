@@ -4,7 +4,7 @@
 // document of any length opens at once.
 #include <QAbstractScrollArea>
 
-#include "platform/ReportView.h"
+#include "platform/PageDocument.h"
 
 namespace talo {
 
@@ -17,7 +17,7 @@ class ReportPreview : public QAbstractScrollArea {
   explicit ReportPreview(QWidget* parent = nullptr);
 
   // The document stays owned by the caller; call Refresh after it changed.
-  void SetDocument(const ReportView* doc);
+  void SetDocument(const PageDocument* doc);
   void Refresh();
 
   int PageCount() const;
@@ -53,7 +53,7 @@ class ReportPreview : public QAbstractScrollArea {
   double PageHeightPx() const;
   int PageTop(int index) const;
 
-  const ReportView* doc_ = nullptr;
+  const PageDocument* doc_ = nullptr;
   ZoomMode mode_ = ZoomMode::FitWidth;
   int percent_ = 100;
   double scale_ = 0.05;

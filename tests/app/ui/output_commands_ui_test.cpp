@@ -38,7 +38,7 @@ class OutputCommandsTest : public QObject {
     talo::frmResult* result = w.Ui().Outputs().ResultWindow();
     QVERIFY(result);
     QCOMPARE(result->vspRst->PageCount(), 1);
-    QCOMPARE(QString::fromStdString(app.Report.Page(0).items.at(0).text), QStringLiteral("(準備中）"));
+    QCOMPARE(QString::fromStdString(app.Reports.Shown().Page(0).items.at(0).text), QStringLiteral("(準備中）"));
 
     talo::ShowStatusWindow(app, w.Ui());
     talo::StatusLogAppend(app, w.Ui(), "データエラーは見つかりませんでした.\r\n");

@@ -107,7 +107,7 @@ class OutputWindowHostTest : public QObject {
     QVERIFY(f.host.ResultWindow());
     QCOMPARE(f.host.ResultWindow()->vspRst->PageCount(), 1);
     QCOMPARE(f.host.ResultFrame()->windowTitle(), QStringLiteral("全体評価結果の表示"));
-    QCOMPARE(QString::fromStdString(f.app.Report.Page(0).items.at(0).text), QStringLiteral("(準備中）"));
+    QCOMPARE(QString::fromStdString(f.app.Reports.Shown().Page(0).items.at(0).text), QStringLiteral("(準備中）"));
 
     // A second document reuses the window.
     f.host.ShowOverviewText();

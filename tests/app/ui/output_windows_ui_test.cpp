@@ -23,6 +23,7 @@
 #include "app/ui/frmProg.h"
 #include "app/ui/frmResult.h"
 #include "app/ui/frmStatus.h"
+#include "platform/ReportView.h"
 #include "platform/TextWidth.h"
 #include "platform/ui/ReportPainter.h"
 #include "platform/ui/ReportPreview.h"
@@ -94,7 +95,9 @@ class OutputWindowsTest : public QObject {
   void resultWindowNavigatesAndZooms() {
     App app;
     FakeUi ui;
-    WriteSampleDocument(app.Report, 3);
+    ReportView sample;
+    WriteSampleDocument(sample, 3);
+    app.Reports.Put("sample", sample.TakeOutput());
     frmResult window(app, ui);
     window.resize(600, 700);
     window.show();
@@ -150,20 +153,24 @@ class OutputWindowsTest : public QObject {
     window.GoFirst();
     window.grab().save(QDir::tempPath() + QStringLiteral("/talo_result_window.png"));
 
-    // A document rewritten while shown (a report that was aborted and not
+    // A document replaced while shown (a report that was aborted and not
     // shown again) is laid out anew when painted.
-    app.Report.StartDoc();
-    app.Report.Text("a");
-    app.Report.NewPage();
+    ReportView again;
+    again.StartDoc();
+    again.Text("a");
+    again.NewPage();
+    app.Reports.Put("sample", again.TakeOutput());
     window.grab();
     QCOMPARE(preview->PageCount(), 2);
     QVERIFY(preview->CurrentPage() <= 1);
     QCOMPARE(window.findChild<QLabel*>()->text(), QStringLiteral(" / 2 "));
 
-    // A new document replaces the old one.
-    app.Report.StartDoc();
-    app.Report.Text("(準備中）");
-    app.Report.EndDoc();
+    // Another document is shown after a reload.
+    ReportView other;
+    other.StartDoc();
+    other.Text("(準備中）");
+    other.EndDoc();
+    app.Reports.Put("other", other.TakeOutput());
     window.Reload();
     QCOMPARE(preview->PageCount(), 1);
     QCOMPARE(preview->CurrentPage(), 0);
@@ -178,7 +185,7 @@ class OutputWindowsTest : public QObject {
     ReportView doc;
     WriteSampleDocument(doc, 2);
     const std::string path = dir.File("結果.pdf");
-    QCOMPARE(QString::fromStdString(ExportReportPdf(doc, path)), QString());
+    QCOMPARE(QString::fromStdString(ExportReportPdf(doc.Output(), path).error), QString());
     const QString text = PdfText(QString::fromStdString(path));
     for (const char* expected : {"姿勢評価レポート", "1ページ", "2ページ", "作業コード", "1. 運搬", "4(100.0)"})
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
@@ -222,7 +229,7 @@ class OutputWindowsTest : public QObject {
       printer.setPageSize(QPageSize(QPageSize::A4));
       printer.setPrintRange(c.range);
       if (c.from > 0) printer.setFromTo(c.from, c.to);
-      QVERIFY(PrintReport(printer, doc, c.current));
+      QVERIFY(PrintReport(printer, doc.Output(), c.current).Ok());
       const QString text = PdfText(path);
       QCOMPARE(text.count(QLatin1Char('\f')), c.pages.size());
       for (const QString& page : {QStringLiteral("1ページ"), QStringLiteral("2ページ"), QStringLiteral("3ページ")})
@@ -234,7 +241,10 @@ class OutputWindowsTest : public QObject {
     TempDir dir;
     App app;
     FakeUi ui;
-    WriteSampleDocument(app.Report, 1);
+    ReportView sample;
+    WriteSampleDocument(sample, 1);
+    app.Reports.Put("sample", sample.TakeOutput());
+    const PageDocument& doc = app.Reports.Shown();
     app.Settings.DataFolder = dir.Path();
     frmResult window(app, ui);
 
@@ -260,14 +270,14 @@ class OutputWindowsTest : public QObject {
     QFile::setPermissions(QString::fromStdString(dir.File("locked")),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool locked = !QFileInfo(QString::fromStdString(dir.File("locked"))).isWritable();
-    const std::string error = ExportReportPdf(app.Report, dir.File("locked/keep.pdf"));
+    const std::string error = ExportReportPdf(doc, dir.File("locked/keep.pdf")).error;
     if (locked) QVERIFY(!error.empty());  // root writes anyway
     QFile::setPermissions(QString::fromStdString(dir.File("locked")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (locked) QCOMPARE(QString::fromStdString(dir.ReadBytes("locked/keep.pdf")), QStringLiteral("old"));
     // A folder in place of the file: an error, and the folder stays.
     QDir(QString::fromStdString(dir.Path())).mkdir(QStringLiteral("taken.pdf"));
-    QVERIFY(!ExportReportPdf(app.Report, dir.File("taken.pdf")).empty());
+    QVERIFY(!ExportReportPdf(doc, dir.File("taken.pdf")).Ok());
     QVERIFY(QFileInfo(QString::fromStdString(dir.File("taken.pdf"))).isDir());
   }
 
