@@ -17,6 +17,7 @@
 #include "editor/ui/DataEditHost.h"
 #include "editor/ui/EditCommandHost.h"
 #include "fitness/ui/SolkHost.h"
+#include "posture/ui/KemboHost.h"
 
 int main(int argc, char* argv[]) {
   QApplication qapp(argc, argv);
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
   talo::AttachSearch(main);
   talo::AttachOutputCommands(main);
   talo::AttachSolkCommands(main);
+  talo::AttachKemboCommands(main);
   main.StartUp();
   main.ShowInitialState();
   return qapp.exec();

@@ -8,6 +8,7 @@
 #include "app/ProgramHome.h"
 #include "cli/DataCommands.h"
 #include "cli/FitCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/ScoresCommand.h"
 
 namespace {
@@ -24,6 +25,7 @@ const Command kCommands[] = {
     {"convert", talo::RunConvertCommand},
     {"scores", talo::RunScoresCommand},
     {"fit", talo::RunFitCommand},
+    {"report", talo::RunReportCommand},
 };
 
 int Usage() {

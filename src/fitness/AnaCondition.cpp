@@ -9,6 +9,7 @@
 #include "fitness/OverallSheet.h"
 #include "fitness/ScoreRecord.h"
 #include "platform/Halfwidth.h"
+#include "platform/ReportView.h"
 #include "platform/Text.h"
 
 namespace talo {
@@ -100,8 +101,13 @@ bool AnaConditionStart(App& app, Ui& ui, const AnaConditionFields& fields) {
   ShowStatusWindow(app, ui);
   const int first = static_cast<int>(s.FirstRec), last = static_cast<int>(s.LastRec);
   const bool detailed = s.OutputMode == 1;
-  if (s.EvalMode == 1) RunOverallEvaluation(app, ui, app.Report, first, last, s.DeptCodes, detailed);
-  else WriteIndividualSheets(app, ui, app.Report, first, last, detailed);
+  ReportView doc;
+  if (s.EvalMode == 1) RunOverallEvaluation(app, ui, doc, first, last, s.DeptCodes, detailed);
+  else WriteIndividualSheets(app, ui, doc, first, last, detailed);
+  // An evaluation that stopped before it started its document leaves the
+  // documents of the result window as they were.
+  if (doc.PageCount() > 0)
+    app.Reports.Put(s.EvalMode == 1 ? kOverallSheetReport : kIndividualSheetReport, doc.TakeOutput());
   if (app.AbortRequested == 1) {
     app.StatusWinShown = false;
     ui.CloseStatusWindow();

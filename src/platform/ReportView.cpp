@@ -119,8 +119,13 @@ void ReportView::SetCurrentY(double y) {
 PageDocument ReportView::TakeOutput() {
   PageDocument out = std::move(doc_);
   doc_ = PageDocument{};
+  // The set-up stays for the next document: font and margins.
   doc_.FontName = out.FontName;
   doc_.FontPoints = out.FontPoints;
+  doc_.MarginLeft = out.MarginLeft;
+  doc_.MarginTop = out.MarginTop;
+  doc_.MarginRight = out.MarginRight;
+  doc_.MarginBottom = out.MarginBottom;
   doc_.Revision = out.Revision + 1;
   table_ = Table{};
   return out;
@@ -131,10 +136,10 @@ void ReportView::SetOrientation(Orientation orientation) { orientation_ = orient
 
 void ReportView::SetMargins(double left, double top, double right, double bottom) {
   if (!std::isfinite(left + top + right + bottom)) return;
-  marginLeft_ = left;
-  marginTop_ = top;
-  marginRight_ = right;
-  marginBottom_ = bottom;
+  doc_.MarginLeft = left;
+  doc_.MarginTop = top;
+  doc_.MarginRight = right;
+  doc_.MarginBottom = bottom;
 }
 
 void ReportView::SetFontSize(double points) {

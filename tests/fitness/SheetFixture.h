@@ -55,7 +55,9 @@ struct SheetApp {
 };
 
 // The texts of one page (or of all pages, -1) in the order written.
-inline std::vector<std::string> Texts(const ReportView& doc, int page = -1) {
+// (a writer or a finished document)
+template <class Doc>
+std::vector<std::string> Texts(const Doc& doc, int page = -1) {
   std::vector<std::string> out;
   for (int p = 0; p < doc.PageCount(); ++p) {
     if (page >= 0 && p != page) continue;
@@ -66,14 +68,16 @@ inline std::vector<std::string> Texts(const ReportView& doc, int page = -1) {
 }
 
 // All texts of a page run together (wrapped lines join up again).
-inline std::string JoinedText(const ReportView& doc, int page = -1) {
+template <class Doc>
+std::string JoinedText(const Doc& doc, int page = -1) {
   std::string out;
   for (const std::string& t : Texts(doc, page)) out += t;
   return out;
 }
 
 // The text placed with its top-left corner at (x, y), or "(none)".
-inline std::string TextAt(const ReportView& doc, int page, double x, double y) {
+template <class Doc>
+std::string TextAt(const Doc& doc, int page, double x, double y) {
   for (const ReportItem& item : doc.Page(page).items)
     if (item.kind == ReportItem::Kind::Text && item.x1 == x && item.y1 == y) return item.text;
   return "(none)";

@@ -138,13 +138,13 @@ TEST(AnaCondition, RunsTheChosenEvaluationAndShowsTheResult) {
   EXPECT_EQ(ui.windows, (std::vector<std::string>{"show status", "show result"}));
   EXPECT_TRUE(s.app.StatusWinShown);
   EXPECT_TRUE(s.app.ResultWinShown);
-  EXPECT_EQ(s.app.Report.PageCount(), 2);  // one sheet per record
+  EXPECT_EQ(s.app.Reports.Shown().PageCount(), 2);  // one sheet per record
 
   ui.windows.clear();
   ASSERT_TRUE(AnaConditionStart(s.app, ui, {1, "", "", "1, 3", 1}));
   EXPECT_EQ(ui.windows, (std::vector<std::string>{"show status", "show result"}));
-  EXPECT_NE(solktest::JoinedText(s.app.Report, 0).find("対象人数（人）： 1"), std::string::npos);
-  EXPECT_EQ(s.app.Report.PageCount(), 6);  // detailed
+  EXPECT_NE(solktest::JoinedText(s.app.Reports.Shown(), 0).find("対象人数（人）： 1"), std::string::npos);
+  EXPECT_EQ(s.app.Reports.Shown().PageCount(), 6);  // detailed
 
   // The dialog opens again with the same choices.
   AnaConditionFields f = AnaConditionOpen(s.app);
@@ -158,9 +158,11 @@ TEST(AnaCondition, RunsTheChosenEvaluationAndShowsTheResult) {
 TEST(AnaCondition, AnAbortClosesTheStatusWindowAndShowsNoResult) {
   for (int mode : {0, 1}) {
     Persons s;
-    s.app.Report.StartDoc();
-    s.app.Report.Text("前の文書");
-    s.app.Report.EndDoc();
+    ReportView before;
+    before.StartDoc();
+    before.Text("前の文書");
+    before.EndDoc();
+    s.app.Reports.Put("前の文書", before.TakeOutput());
     WindowUi ui;
     ui.onProcessEvents = [&] { s.app.AbortRequested = 1; };
     ASSERT_TRUE(AnaConditionStart(s.app, ui, {mode, "", "", "", 0}));
@@ -168,7 +170,7 @@ TEST(AnaCondition, AnAbortClosesTheStatusWindowAndShowsNoResult) {
     EXPECT_FALSE(s.app.StatusWinShown);
     EXPECT_FALSE(s.app.ResultWinShown);
     // The overall evaluation aborts before it writes: the document stays.
-    EXPECT_EQ(solktest::JoinedText(s.app.Report) == "前の文書", mode == 1);
+    EXPECT_EQ(solktest::JoinedText(s.app.Reports.Shown()) == "前の文書", mode == 1);
   }
 }
 

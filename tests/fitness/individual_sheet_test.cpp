@@ -180,29 +180,31 @@ struct ThreePersons : SheetApp {
 };
 
 TEST(IndividualSheets, OnePagePerRecordOfTheRange) {
+  ReportView doc;
   ThreePersons s;
   FakeUi ui;
-  EXPECT_TRUE(WriteIndividualSheets(s.app, ui, s.app.Report, 2, 2, false));
-  EXPECT_EQ(s.app.Report.PageCount(), 1);
-  EXPECT_TRUE(s.app.Report.DocEnded());
-  EXPECT_EQ(TextAt(s.app.Report, 0, kX0 + 7380, kY0 + 270), "No. 2");
-  EXPECT_TRUE(WriteIndividualSheets(s.app, ui, s.app.Report, 1, 3, true));
-  ASSERT_EQ(s.app.Report.PageCount(), 3);
-  EXPECT_EQ(TextAt(s.app.Report, 2, kX0 + 450, kY0 + 900), "名前： 人3");
-  EXPECT_EQ(TextAt(s.app.Report, 2, kX0 + 7920, kY0 + 5040 + 6 * 270), "33ml/min/kg");
+  EXPECT_TRUE(WriteIndividualSheets(s.app, ui, doc, 2, 2, false));
+  EXPECT_EQ(doc.PageCount(), 1);
+  EXPECT_TRUE(doc.DocEnded());
+  EXPECT_EQ(TextAt(doc, 0, kX0 + 7380, kY0 + 270), "No. 2");
+  EXPECT_TRUE(WriteIndividualSheets(s.app, ui, doc, 1, 3, true));
+  ASSERT_EQ(doc.PageCount(), 3);
+  EXPECT_EQ(TextAt(doc, 2, kX0 + 450, kY0 + 900), "名前： 人3");
+  EXPECT_EQ(TextAt(doc, 2, kX0 + 7920, kY0 + 5040 + 6 * 270), "33ml/min/kg");
 }
 
 TEST(IndividualSheets, AbortKeepsThePagesWrittenSoFar) {
+  ReportView doc;
   ThreePersons s;
   FakeUi ui;
   int records = 0;
   ui.onProcessEvents = [&] {
     if (++records == 2) s.app.AbortRequested = 1;
   };
-  EXPECT_FALSE(WriteIndividualSheets(s.app, ui, s.app.Report, 1, 3, false));
+  EXPECT_FALSE(WriteIndividualSheets(s.app, ui, doc, 1, 3, false));
   EXPECT_EQ(s.app.AbortRequested, 1);
-  EXPECT_EQ(s.app.Report.PageCount(), 2);
-  EXPECT_TRUE(s.app.Report.DocEnded());
+  EXPECT_EQ(doc.PageCount(), 2);
+  EXPECT_TRUE(doc.DocEnded());
 }
 
 }  // namespace

@@ -63,12 +63,12 @@ void OutputWindowHost::ShowResultWindow() {
   Activate(resultFrame_);
 }
 
-void OutputWindowHost::CloseOutputWindows() {
-  if (resultFrame_) resultFrame_->close();
+void OutputWindowHost::CloseStatusWindow() {
   if (statusFrame_) statusFrame_->close();
 }
 
-void OutputWindowHost::CloseStatusWindow() {
+void OutputWindowHost::CloseOutputWindows() {
+  if (resultFrame_) resultFrame_->close();
   if (statusFrame_) statusFrame_->close();
 }
 

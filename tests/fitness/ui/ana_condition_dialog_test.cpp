@@ -82,7 +82,7 @@ class AnaConditionDialogTest : public QObject {
     QTRY_VERIFY(!OpenDialog(w));
     QVERIFY(app.ResultWinShown);
     QVERIFY(app.StatusWinShown);
-    QCOMPARE(app.Report.PageCount(), 6);
+    QCOMPARE(app.Reports.Shown().PageCount(), 6);
     QCOMPARE(app.Solk.DeptCodes, std::string("1,2"));
 
     // Opened again: the same choices.
@@ -93,11 +93,11 @@ class AnaConditionDialogTest : public QObject {
     QVERIFY(d->opSolkOutputMode(1)->isChecked());
     QCOMPARE(d->txtSumCode()->text(), QString("1,2"));
     QCOMPARE(d->txtSolkEndRec()->text(), QString("3"));
-    const int pages = app.Report.PageCount();
+    const int pages = app.Reports.Shown().PageCount();
     QTest::mouseClick(d->cmdCancel(), Qt::LeftButton);
     QTRY_VERIFY(!OpenDialog(w));
     QCOMPARE(app.AbortRequested, 1);
-    QCOMPARE(app.Report.PageCount(), pages);
+    QCOMPARE(app.Reports.Shown().PageCount(), pages);
   }
 };
 
