@@ -281,6 +281,28 @@ class OutputWindowsTest : public QObject {
     QVERIFY(QFileInfo(QString::fromStdString(dir.File("taken.pdf"))).isDir());
   }
 
+  // "テキスト保存..." beside "PDF保存...": the text export of the shown document.
+  void savingTextThroughTheWindow() {
+    TempDir dir;
+    App app;
+    FakeUi ui;
+    ReportView sample;
+    WriteSampleDocument(sample, 2);
+    app.Reports.Put("sample", sample.TakeOutput());
+    frmResult window(app, ui);
+    QAction* save = nullptr;
+    for (QAction* a : window.findChildren<QAction*>())
+      if (a->text() == QStringLiteral("テキスト保存...")) save = a;
+    QVERIFY(save);
+    ui.saveFiles.push_back(dir.File("report"));
+    save->trigger();
+    QCOMPARE(QString::fromStdString(ui.dialogs.back().title), QStringLiteral("テキストファイルへの保存"));
+    const std::string text = dir.ReadBytes("report.txt");
+    QVERIFY(text.rfind("\xEF\xBB\xBF", 0) == 0);
+    QCOMPARE(text.substr(3), ExportText(app.Reports.Shown(), "\r\n"));
+    QVERIFY(text.find("\f\r\n") != std::string::npos);  // two pages
+  }
+
   void statusWindowShowsTheLog() {
     frmStatus window;
     QCOMPARE(window.windowTitle(), QStringLiteral("ステータスウインドウ"));
