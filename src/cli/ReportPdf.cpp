@@ -15,6 +15,9 @@ std::string WriteReportPdf(const PageDocument& doc, const std::string& path) {
   static char* argv[] = {name, nullptr};
   if (!QGuiApplication::instance()) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Qt's notes about the desktop session (no runtime folder and the like)
+    // are no concern of a script; our own errors still reach the stream.
+    if (!std::getenv("QT_LOGGING_RULES")) setenv("QT_LOGGING_RULES", "*.warning=false", 1);
     new QGuiApplication(argc, argv);  // lives until the program ends
   }
   return ExportReportPdf(doc, path).error;

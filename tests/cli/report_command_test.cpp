@@ -55,6 +55,7 @@ TEST(ReportCommand, KemboTextDumpAndPdfOfTheSampleFile) {
   CliRun pdf = f.Cli("report kembo " + file + " --pdf " + f.dir.File("owas.pdf"));
   ASSERT_EQ(pdf.code, 0) << pdf.err;
   EXPECT_TRUE(pdf.out.empty());
+  EXPECT_EQ(pdf.err, "");  // nothing but our own errors on the error stream
   EXPECT_EQ(f.dir.ReadBytes("owas.pdf").substr(0, 5), "%PDF-");
 
   // The report only reads: the file and its folder stay as they were.
