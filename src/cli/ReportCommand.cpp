@@ -5,6 +5,7 @@
 
 #include "app/ConsoleUi.h"
 #include "cli/DataCommands.h"
+#include "cli/SolkReportCommand.h"
 #include "platform/ReportView.h"
 #include "posture/KemboReport.h"
 
@@ -42,6 +43,8 @@ struct ReportKind {
 // One line per report kind.
 const ReportKind kReportKinds[] = {
     {"kembo", BuildKembo},
+    {"solk-individual", BuildSolkIndividualReport},
+    {"solk-overall", BuildSolkOverallReport},
 };
 
 int Usage() {

@@ -12,8 +12,8 @@
 namespace talo {
 
 // Names of the evaluation sheets in the result window.
-inline constexpr const char* kIndividualSheetReport = "個人別評価表";
-inline constexpr const char* kOverallSheetReport = "全体評価表";
+inline constexpr const char* kIndividualSheetReport = "個人体力評価票";
+inline constexpr const char* kOverallSheetReport = "全体評価票";
 
 inline constexpr const char* kAnaConditionTitle = "SOLK解析条件設定";
 inline constexpr const char* kAnaConditionErrorTitle = "設定エラー";
