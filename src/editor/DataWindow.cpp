@@ -390,6 +390,13 @@ bool DataWindow::CommitEdit(int row, int col, std::string& text) {
   return true;
 }
 
+void DataWindow::RecordWritten(int row, bool rowsAdded) {
+  if (rowsAdded) view_.RowCountChanged();
+  view_.RowChanged(row);
+  UpdateCaption();
+  if (app_.IsKembo()) DrawRowPosture(row);
+}
+
 void DataWindow::ColumnResized(int col, int twips) {
   if (col < 0 || col >= static_cast<int>(app_.Doc.ItemTable.size())) return;
   app_.Doc.Cells.SetColWidth(col, twips);

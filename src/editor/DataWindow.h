@@ -122,6 +122,10 @@ class DataWindow {
   // Validate, store and after-edit in one step, as the window commits.
   bool CommitEdit(int row, int col, std::string& text);
 
+  // Another window (the posture tablet) wrote the cells of `row`: show
+  // them, the rows added after it, the caption and the figure.
+  void RecordWritten(int row, bool rowsAdded);
+
   // The user resized a column to `twips`.
   void ColumnResized(int col, int twips);
 

@@ -52,6 +52,11 @@ class QtUi : public talo::Ui {
   void FocusDataWindow() override {
     if (focusDataWindow) focusDataWindow();
   }
+  // The posture tablet: the posture host attaches it.
+  std::function<void()> closeTabletWindow;
+  void CloseTabletWindow() override {
+    if (closeTabletWindow) closeTabletWindow();
+  }
 
   // The progress window (frmProg) and the status and result windows, kept
   // by the output-window host in the frame's MDI area.

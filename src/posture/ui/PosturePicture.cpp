@@ -26,31 +26,38 @@ void PosturePicture::Clear() {
   update();
 }
 
-void PosturePicture::paintEvent(QPaintEvent* /*event*/) {
-  if (!shown_) return;
-  QPainter painter(this);
+void PaintPosture(QPainter& painter, const QRectF& area, const PostureDrawing& drawing, const QColor& color) {
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   // Figure units to pixels: x -200..200 across, y 350 (top) .. -50 (bottom).
-  const double sx = width() / kFigScaleWidth;
-  const double sy = height() / kFigScaleHeight;
-  auto map = [&](const FigPoint& p) { return QPointF((p.x - kFigScaleLeft) * sx, (p.y - kFigScaleTop) * sy); };
-
-  QPen pen(palette().color(foregroundRole()));
+  const double sx = area.width() / kFigScaleWidth;
+  const double sy = area.height() / kFigScaleHeight;
+  auto map = [&](const FigPoint& p) {
+    return QPointF(area.left() + (p.x - kFigScaleLeft) * sx, area.top() + (p.y - kFigScaleTop) * sy);
+  };
+  QPen pen(color);
   pen.setWidth(1);
   pen.setCosmetic(true);
   painter.setPen(pen);
-  for (const FigLine& line : drawing_.Lines) painter.drawLine(map(line.from), map(line.to));
+  for (const FigLine& line : drawing.Lines) painter.drawLine(map(line.from), map(line.to));
 
   painter.setBrush(Qt::white);
   const double r = kFigHeadRadius * sx;  // a round head whatever the aspect
-  painter.drawEllipse(map(drawing_.Head), r, r);
+  painter.drawEllipse(map(drawing.Head), r, r);
 
-  if (drawing_.LoadSide > 0) {
+  if (drawing.LoadSide > 0) {
     painter.setBrush(Qt::NoBrush);
-    const FigPoint& hand = drawing_.Points[14];
-    const double h = drawing_.LoadSide / 2;
+    const FigPoint& hand = drawing.Points[14];
+    const double h = drawing.LoadSide / 2;
     painter.drawRect(QRectF(map({hand.x - h, hand.y + h}), map({hand.x + h, hand.y - h})));
   }
+  painter.restore();
+}
+
+void PosturePicture::paintEvent(QPaintEvent* /*event*/) {
+  if (!shown_) return;
+  QPainter painter(this);
+  PaintPosture(painter, QRectF(rect()), drawing_, palette().color(foregroundRole()));
 }
 
 }  // namespace talo

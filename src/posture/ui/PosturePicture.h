@@ -9,7 +9,15 @@
 
 #include "posture/PostureFigure.h"
 
+class QPainter;
+class QRectF;
+class QColor;
+
 namespace talo {
+
+// Paints a drawing into `area` (x -200..200 across, y 350..-50 down) with
+// lines of `color`; used by the pictures and the tablet's pictograms.
+void PaintPosture(QPainter& painter, const QRectF& area, const PostureDrawing& drawing, const QColor& color);
 
 class PosturePicture : public QWidget {
   Q_OBJECT
