@@ -1,6 +1,6 @@
 // Writes the full-size data set (9999 records x 512 items) as a data file:
 //   make_full_dataset PROGRAM_DIR OUTPUT.crd [SEED]
-// PROGRAM_DIR receives the work files wk1.tmp and wk2.tmp.
+// PROGRAM_DIR is the program folder the data set belongs to.
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -87,11 +87,10 @@ std::string TemplateOfFile(const App& app, const std::string& file) {
   std::string error;
   auto archive = ArchiveReader::Open(file, error);
   if (!archive) return {};
-  const std::string work = app.ProgramFile("wk1.tmp");
-  if (!archive->ExtractTo("wk1.tmp", work).empty()) return {};
-  TextFile text = ReadCp932File(work);
-  if (!text.ok) return {};
-  std::vector<std::string> lines = SplitLines(text.text.substr(0, 256));
+  // Only the first two lines are needed: the tag and the system name.
+  std::string head;
+  if (!archive->ReadPrefix("wk1.tmp", head, 256).empty()) return {};
+  std::vector<std::string> lines = SplitLines(head);
   if (lines.size() < 2 || Trim(lines[0]) != "TALO") return {};
   std::string system = Trim(lines[1]);
   std::string name = system == "KEMBO" ? "kembo.ifp" : system == "SOLK" ? "solk.ifp" : "normal.ifp";

@@ -1,7 +1,6 @@
 #include "data/Csv.h"
 
 #include <algorithm>
-#include <unistd.h>
 
 #include "platform/SafeFile.h"
 #include "platform/Text.h"
@@ -108,13 +107,7 @@ std::string WriteCsvFile(const std::string& path, std::string_view csvText) {
   std::string bad;
   auto bytes = EncodeCp932(csvText, &bad);
   if (!bytes) return "シフトJIS(CP932)で保存できない文字があります [" + bad + "]";
-  std::string tmp = ReplaceLastThree(path, "tmp");
-  if (std::string e = WriteFileSynced(tmp, *bytes); !e.empty()) return e;
-  if (std::string e = ReplaceKeepingBackup(tmp, path, ReplaceLastThree(path, "bak")); !e.empty()) {
-    ::unlink(tmp.c_str());
-    return e;
-  }
-  return {};
+  return ReplaceFileContents(path, *bytes, ReplaceLastThree(path, "tmp"), ReplaceLastThree(path, "bak"));
 }
 
 }  // namespace talo

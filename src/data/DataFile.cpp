@@ -1,7 +1,8 @@
 #include "data/DataFile.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
+#include <optional>
 
 #include "data/GridMember.h"
 #include "data/PropertyFile.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr const char* kTextMember = "wk1.tmp";
 constexpr const char* kGridMember = "wk2.tmp";
 constexpr int kMaxStoredCodes = 50;
+// The largest members a data file of 512 items and 9999 records needs, with
+// a wide margin for long texts: anything larger is refused unread.
+constexpr std::uint64_t kMaxTextMemberBytes = 8ull << 20;
+constexpr std::uint64_t kMaxGridMemberBytes = 160ull << 20;
 
 bool IsGeneralSystem(const App& app) { return !app.IsKembo() && !app.IsSolk(); }
 
@@ -212,18 +217,6 @@ TextResult ParseTextMember(const App& app, std::string_view text, TextMemberData
   return TextResult::Ok;
 }
 
-std::string ReadBytes(const std::string& path, std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return "作業ファイルを開けません: " + path;
-  bytes.clear();
-  char buf[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  return bad ? "作業ファイルを読めません: " + path : std::string();
-}
-
 enum class Outcome { Ok, Refused, Failed };
 
 // Steps of the container: members, text member, grid member. Nothing of the
@@ -246,29 +239,28 @@ Outcome ReadContainer(App& app, int& itemCountRead, std::string& why) {
     why = "データファイルのメンバーが wk1.tmp と wk2.tmp ではありません";
     return Outcome::Refused;
   }
-  const std::string wk1 = app.ProgramFile(kTextMember), wk2 = app.ProgramFile(kGridMember);
-  if (std::string e = archive->ExtractTo(kTextMember, wk1); !e.empty()) {
+  // The members are read in memory: nothing is written to disk, so any
+  // number of readers can work side by side.
+  std::string bytes;
+  if (std::string e = archive->Read(kTextMember, bytes, kMaxTextMemberBytes); !e.empty()) {
     why = e;
     return Outcome::Failed;
   }
-  TextFile text = ReadCp932File(wk1);
-  if (!text.ok) {
-    why = "wk1.tmp: " + text.error;
+  std::string decodeError;
+  std::optional<std::string> text = DecodeCp932(bytes, &decodeError);
+  if (!text) {
+    why = std::string(kTextMember) + ": " + decodeError;
     return Outcome::Failed;
   }
   TextMemberData data;
-  TextResult tr = ParseTextMember(app, text.text, data, why);
+  TextResult tr = ParseTextMember(app, *text, data, why);
   if (tr == TextResult::Foreign) return Outcome::Refused;
   if (tr == TextResult::Damaged) {
     why = "wk1.tmp: " + why;
     return Outcome::Failed;
   }
-  if (std::string e = archive->ExtractTo(kGridMember, wk2); !e.empty()) {
-    why = e;
-    return Outcome::Failed;
-  }
-  std::string bytes;
-  if (std::string e = ReadBytes(wk2, bytes); !e.empty()) {
+  text.reset();
+  if (std::string e = archive->Read(kGridMember, bytes, kMaxGridMemberBytes); !e.empty()) {
     why = e;
     return Outcome::Failed;
   }
@@ -366,9 +358,9 @@ bool WriteDataFile(App& app, Ui& ui) {
   const int n = std::min(ItemCountToWrite(app), kItemStorage - 1);
   if (std::string where = CheckTextMember(app, n); !where.empty()) return fail(where);
 
-  // 2.-3. Work files in the program folder.
-  const std::string wk1 = app.ProgramFile(kTextMember), wk2 = app.ProgramFile(kGridMember);
-  if (std::string e = WriteCp932File(wk1, TextMember(app, n)); !e.empty()) return fail(e);
+  // 2.-3. The members, kept in memory.
+  std::optional<std::string> textBytes = EncodeCp932(TextMember(app, n));
+  if (!textBytes) return fail("ファイルプロパティまたは項目の定義に保存できない文字があります");
   const int cols = IsGeneralSystem(app) ? n + 1 : app.Doc.NEntItem + 1;
   GridMemberResult grid = EncodeGridMember(app.Doc.Cells, app.Doc.NEntRec + 1, cols);
   // 4. The grid shows all its rows and columns again.
@@ -378,18 +370,17 @@ bool WriteDataFile(App& app, Ui& ui) {
                                          : CellPlace(app, grid.badRow, grid.badCol);
     return fail(where + " に保存できない文字があります [" + grid.badChar + "]");
   }
-  if (std::string e = WriteFileSynced(wk2, grid.bytes); !e.empty()) return fail(e);
-  grid.bytes = std::string();
 
-  // 5. The container beside the data file, flushed before any rename.
-  const std::string tmp = ReplaceLastThree(path, "tmp");
-  if (std::string e = CreateArchive(tmp, {{kTextMember, wk1}, {kGridMember, wk2}}); !e.empty())
+  // 5. The container, written beside the data file under a temporary name of
+  // this process and flushed before any rename.
+  std::string archive;
+  if (std::string e = BuildArchive({{kTextMember, *textBytes}, {kGridMember, grid.bytes}}, archive); !e.empty())
     return fail(e);
+  grid.bytes = std::string();
   // 6. The previous version becomes ".bak", the container the data file.
-  if (std::string e = ReplaceKeepingBackup(tmp, path, ReplaceLastThree(path, "bak")); !e.empty()) {
-    std::remove(tmp.c_str());
+  if (std::string e = ReplaceFileContents(path, archive, ReplaceLastThree(path, "tmp"), ReplaceLastThree(path, "bak"));
+      !e.empty())
     return fail(e);
-  }
   return true;
 }
 

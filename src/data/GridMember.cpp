@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/ItemTable.h"
 #include "platform/Text.h"
 
 namespace talo {
@@ -124,6 +125,9 @@ std::string DecodeGridMember(std::string_view bytes, CellStore& grid) {
   auto rows = blank == std::string_view::npos ? std::nullopt : Count(line.substr(0, blank));
   auto cols = blank == std::string_view::npos ? std::nullopt : Count(line.substr(blank + 1));
   if (!rows || !cols) return "グリッドデータの行数・列数が不正です";
+  // A data set holds at most 9999 records of 512 items.
+  if (*rows > kMaxRecords + 1) return "グリッドデータの行数が" + std::to_string(kMaxRecords + 1) + "を越えています";
+  if (*cols > kItemStorage) return "グリッドデータの列数が" + std::to_string(kItemStorage) + "を越えています";
   // A row needs at least its line end: counts beyond the data are damage.
   if (static_cast<std::size_t>(*rows) > bytes.size() || static_cast<std::size_t>(*cols) > bytes.size())
     return "グリッドデータの行数・列数が内容と合いません";

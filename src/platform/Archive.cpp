@@ -2,12 +2,7 @@
 
 #include <zip.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
-
-#include "platform/SafeFile.h"
+#include <algorithm>
 
 namespace talo {
 namespace {
@@ -20,42 +15,66 @@ std::string ZipErrorText(int code) {
   return text;
 }
 
+std::string ZipErrorText(zip_error_t* e) {
+  std::string text = zip_error_strerror(e);
+  zip_error_fini(e);
+  return text;
+}
+
 // Deflate level: fast, the members are plain text that compresses well.
 constexpr zip_uint32_t kCompressionLevel = 1;
 
 }  // namespace
 
-std::string CreateArchive(const std::string& path, const std::vector<ArchiveMember>& members) {
-  int code = 0;
-  zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  if (!za) return "アーカイブを作成できません: " + path + " (" + ZipErrorText(code) + ")";
+std::string BuildArchive(const std::vector<ArchiveMember>& members, std::string& archive) {
+  archive.clear();
+  zip_error_t err;
+  zip_error_init(&err);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &err);
+  if (!buffer) return "アーカイブを作成できません (" + ZipErrorText(&err) + ")";
+  zip_t* za = zip_open_from_source(buffer, ZIP_TRUNCATE, &err);
+  if (!za) {
+    zip_source_free(buffer);
+    return "アーカイブを作成できません (" + ZipErrorText(&err) + ")";
+  }
+  zip_error_fini(&err);
+  zip_source_keep(buffer);  // its content is read after zip_close
+  auto fail = [&](const std::string& what) {
+    std::string e = what + " (" + zip_strerror(za) + ")";
+    zip_discard(za);
+    zip_source_free(buffer);
+    return e;
+  };
   for (const ArchiveMember& m : members) {
-    zip_source_t* src = zip_source_file(za, m.sourcePath.c_str(), 0, -1);
-    if (!src) {
-      std::string e = zip_strerror(za);
-      zip_discard(za);
-      return "アーカイブに追加できません: " + m.sourcePath + " (" + e + ")";
-    }
+    zip_source_t* src = zip_source_buffer(za, m.bytes.empty() ? "" : m.bytes.data(), m.bytes.size(), 0);
+    if (!src) return fail("アーカイブに追加できません: " + m.name);
     zip_int64_t idx = zip_file_add(za, m.name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (idx < 0) {
-      std::string e = zip_strerror(za);
       zip_source_free(src);
-      zip_discard(za);
-      return "アーカイブに追加できません: " + m.name + " (" + e + ")";
+      return fail("アーカイブに追加できません: " + m.name);
     }
     zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, kCompressionLevel);
   }
-  if (zip_close(za) != 0) {
-    std::string e = zip_strerror(za);
-    zip_discard(za);
-    ::unlink(path.c_str());
-    return "アーカイブを書き込めません: " + path + " (" + e + ")";
+  if (zip_close(za) != 0) return fail("アーカイブを作成できません");
+
+  std::string error;
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_source_open(buffer) != 0) {
+    error = "アーカイブを作成できません (" + std::string(zip_error_strerror(zip_source_error(buffer))) + ")";
+  } else {
+    if (zip_source_stat(buffer, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+      archive.resize(st.size);
+      zip_int64_t n = zip_source_read(buffer, archive.data(), st.size);
+      if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) error = "アーカイブを作成できません";
+    } else {
+      error = "アーカイブを作成できません";
+    }
+    zip_source_close(buffer);
   }
-  if (std::string e = SyncFile(path); !e.empty()) {
-    ::unlink(path.c_str());
-    return e;
-  }
-  return {};
+  zip_source_free(buffer);
+  if (!error.empty()) archive.clear();
+  return error;
 }
 
 struct ArchiveReader::Impl {
@@ -84,7 +103,7 @@ std::optional<ArchiveReader> ArchiveReader::Open(const std::string& path, std::s
 
 int ArchiveReader::MemberCount() const {
   zip_int64_t n = zip_get_num_entries(impl_->za, 0);
-  return n < 0 ? 0 : static_cast<int>(n);
+  return n < 0 ? 0 : static_cast<int>(std::min<zip_int64_t>(n, 1 << 30));
 }
 
 std::string ArchiveReader::MemberName(int k) const {
@@ -92,8 +111,17 @@ std::string ArchiveReader::MemberName(int k) const {
   return name ? std::string(name) : std::string();
 }
 
-std::string ArchiveReader::ExtractTo(std::string_view name, const std::string& destPath,
-                                     std::uint64_t maxBytes) const {
+std::string ArchiveReader::Read(std::string_view name, std::string& out, std::uint64_t maxBytes) const {
+  return ReadUpTo(name, out, maxBytes, true);
+}
+
+std::string ArchiveReader::ReadPrefix(std::string_view name, std::string& out, std::size_t count) const {
+  return ReadUpTo(name, out, count, false);
+}
+
+std::string ArchiveReader::ReadUpTo(std::string_view name, std::string& out, std::uint64_t limit,
+                                    bool refuseLarger) const {
+  out.clear();
   zip_int64_t idx = -1;
   for (int k = 0; k < MemberCount(); ++k)
     if (MemberName(k) == name) idx = k;
@@ -102,39 +130,35 @@ std::string ArchiveReader::ExtractTo(std::string_view name, const std::string& d
   zip_stat_init(&st);
   if (zip_stat_index(impl_->za, static_cast<zip_uint64_t>(idx), 0, &st) != 0)
     return "メンバーを読めません: " + std::string(name);
-  if ((st.valid & ZIP_STAT_SIZE) && st.size > maxBytes)
-    return "メンバーが大きすぎます: " + std::string(name);
+  const std::string tooLarge = "メンバーが大きすぎます: " + std::string(name);
+  if (refuseLarger && (st.valid & ZIP_STAT_SIZE) && st.size > limit) return tooLarge;
   zip_file_t* zf = zip_fopen_index(impl_->za, static_cast<zip_uint64_t>(idx), 0);
   if (!zf) return "メンバーを読めません: " + std::string(name) + " (" + zip_strerror(impl_->za) + ")";
-  std::FILE* out = std::fopen(destPath.c_str(), "wb");
-  if (!out) {
-    int e = errno;
-    zip_fclose(zf);
-    return "作業ファイルを作成できません: " + destPath + " (" + std::strerror(e) + ")";
-  }
   std::string error;
-  std::vector<char> buf(1 << 16);
-  std::uint64_t total = 0;
+  // The stated size is only a hint: the inflated bytes are counted as well.
+  std::uint64_t expected = (st.valid & ZIP_STAT_SIZE) ? std::min<std::uint64_t>(st.size, limit) : 0;
+  out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(expected, 64ull << 20)) + 1);
+  std::size_t total = 0;
   while (true) {
-    zip_int64_t n = zip_fread(zf, buf.data(), buf.size());
+    if (total == out.size()) {
+      if (total > limit) break;
+      out.resize(std::min<std::uint64_t>(static_cast<std::uint64_t>(out.size()) * 2, limit + 1));
+    }
+    zip_int64_t n = zip_fread(zf, out.data() + total, out.size() - total);
     if (n < 0) {
       error = "メンバーを読めません: " + std::string(name) + " (" + zip_file_strerror(zf) + ")";
       break;
     }
     if (n == 0) break;
-    total += static_cast<std::uint64_t>(n);
-    if (total > maxBytes) {
-      error = "メンバーが大きすぎます: " + std::string(name);
-      break;
-    }
-    if (std::fwrite(buf.data(), 1, static_cast<std::size_t>(n), out) != static_cast<std::size_t>(n)) {
-      error = "作業ファイルを書き込めません: " + destPath;
-      break;
-    }
+    total += static_cast<std::size_t>(n);
+    if (total > limit) break;
   }
   zip_fclose(zf);
-  if (std::fclose(out) != 0 && error.empty()) error = "作業ファイルを書き込めません: " + destPath;
-  if (!error.empty()) ::unlink(destPath.c_str());
+  if (error.empty() && total > limit) {
+    if (refuseLarger) error = tooLarge;
+    else total = static_cast<std::size_t>(limit);
+  }
+  out.resize(error.empty() ? total : 0);
   return error;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The archive facility of the grid component: a ZIP file (libzip) of named
-// members. Member names are only compared, never used to build a path.
+// members. Members are built and read in memory; member names are only
+// compared, never used to build a path.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,18 +11,14 @@
 
 namespace talo {
 
-// Members larger than this (uncompressed) are refused when extracting.
-inline constexpr std::uint64_t kMaxMemberBytes = 512ull * 1024 * 1024;
-
 struct ArchiveMember {
   std::string name;        // name inside the archive
-  std::string sourcePath;  // file whose content becomes the member
+  std::string_view bytes;  // its content
 };
 
-// Writes a new archive at `path` (replacing any file of that name) with the
-// members in the given order, and flushes it to disk. Returns an error text,
-// empty on success; on failure no archive is left at `path`.
-std::string CreateArchive(const std::string& path, const std::vector<ArchiveMember>& members);
+// The bytes of a new archive with the members in the given order. Returns an
+// error text, empty on success.
+std::string BuildArchive(const std::vector<ArchiveMember>& members, std::string& archive);
 
 class ArchiveReader {
  public:
@@ -35,14 +32,17 @@ class ArchiveReader {
 
   int MemberCount() const;
   std::string MemberName(int k) const;  // k from 0
-  // Extracts the member of that name into `destPath`. Refuses a member
-  // larger than `maxBytes`. Returns an error text, empty on success.
-  std::string ExtractTo(std::string_view name, const std::string& destPath,
-                        std::uint64_t maxBytes = kMaxMemberBytes) const;
+  // Reads the member of that name into `out`. A member larger than
+  // `maxBytes` (as its directory entry states it, or as it inflates) is
+  // refused before it is read. Returns an error text, empty on success.
+  std::string Read(std::string_view name, std::string& out, std::uint64_t maxBytes) const;
+  // Reads at most the first `count` bytes of the member, whatever its size.
+  std::string ReadPrefix(std::string_view name, std::string& out, std::size_t count) const;
 
  private:
   struct Impl;
   explicit ArchiveReader(std::unique_ptr<Impl> impl);
+  std::string ReadUpTo(std::string_view name, std::string& out, std::uint64_t limit, bool refuseLarger) const;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/SafeFile.h"
+
 namespace talo {
 namespace {
 
@@ -180,32 +182,8 @@ std::string WriteCp932File(const std::string& path, std::string_view text) {
   std::string bad;
   auto bytes = EncodeCp932(normalized, &bad);
   if (!bytes) return "シフトJIS(CP932)で保存できない文字があります [" + bad + "]";
-  std::string tmp = path + ".part";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "ファイルを書き込めません: " + path + " (" + std::strerror(errno) + ")";
-  const char* p = bytes->data();
-  std::size_t left = bytes->size();
-  while (left > 0) {
-    ssize_t w = ::write(fd, p, left);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      std::string e = std::strerror(errno);
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return "ファイルを書き込めません: " + path + " (" + e + ")";
-    }
-    p += w;
-    left -= static_cast<std::size_t>(w);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(tmp.c_str());
-    return "ファイルを書き込めません: " + path;
-  }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::string e = std::strerror(errno);
-    ::unlink(tmp.c_str());
-    return "ファイルを書き込めません: " + path + " (" + e + ")";
-  }
+  if (std::string e = ReplaceFileContents(path, *bytes, path + ".part", ""); !e.empty())
+    return "ファイルを書き込めません: " + path + "\n" + e;
   return {};
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "data/DataFile.h"
 #include "platform/Text.h"
@@ -164,6 +167,84 @@ TEST(TaloCli, ConvertRoundTripsAwkwardCells) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(f.dir.Exists("a.bak"));
   EXPECT_EQ(f.Cli("convert " + f.dir.File("a.crd") + " " + f.dir.File("a.xls")).code, 2);
+}
+
+// Starts talo-cli without waiting; its output goes nowhere.
+pid_t Spawn(const std::string& home, const std::vector<std::string>& args) {
+  std::string exe = std::string(TALO_PROGRAM_DIR) + "/talo-cli";
+  std::vector<std::string> all = {exe, "--home", home};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// Many conversions at once over one program folder: each output holds its
+// own input's item names and cells, and no work file is left behind.
+TEST(TaloCli, ConversionsSideBySideKeepTheirOwnData) {
+  CliFixture f;
+  constexpr int kFiles = 8, kRounds = 20, kRecords = 300;
+  std::vector<std::string> csvWanted(kFiles);
+  for (int k = 0; k < kFiles; ++k) {
+    std::vector<std::vector<std::string>> records;
+    for (int r = 1; r <= kRecords; ++r) {
+      std::string cell = std::to_string(k) + "-" + std::to_string(r);
+      records.push_back({"人" + cell, k % 2 ? "1" : "2", std::to_string(100 + k)});
+    }
+    f.MakeFile("in" + std::to_string(k) + ".crd", records);
+    // The CSV each input gives when converted alone.
+    CliRun alone = f.Cli("convert " + f.dir.File("in" + std::to_string(k) + ".crd") + " " + f.dir.File("alone.csv"));
+    ASSERT_EQ(alone.code, 0) << alone.err;
+    csvWanted[static_cast<std::size_t>(k)] = f.dir.ReadBytes("alone.csv");
+  }
+  std::filesystem::remove(f.dir.File("alone.csv"));
+  std::filesystem::remove(f.dir.File("alone.bak"));
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<pid_t> pids;
+    for (int k = 0; k < kFiles; ++k) {
+      // Even inputs become CSV files, odd ones data files.
+      std::string out = f.dir.File("out" + std::to_string(k) + (k % 2 ? ".crd" : ".csv"));
+      pids.push_back(Spawn(f.dir.Path(), {"convert", f.dir.File("in" + std::to_string(k) + ".crd"), out}));
+    }
+    for (pid_t pid : pids) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    for (int k = 0; k < kFiles; ++k) {
+      const std::string name = "out" + std::to_string(k);
+      if (k % 2 == 0) {
+        EXPECT_EQ(f.dir.ReadBytes(name + ".csv"), csvWanted[static_cast<std::size_t>(k)]) << name << " round " << round;
+        continue;
+      }
+      FakeUi ui;
+      App back;
+      back.ProgramDir = f.dir.Path();
+      back.DataFilePath = f.dir.File(name + ".crd");
+      ReadDataFile(back, ui);
+      ASSERT_TRUE(back.LoadOk) << name << " round " << round;
+      ASSERT_EQ(back.NEntRec, kRecords) << name;
+      for (int r = 1; r <= kRecords; r += 37)
+        EXPECT_EQ(back.Grid.Text(r, 1), "人" + std::to_string(k) + "-" + std::to_string(r)) << name << " round " << round;
+      EXPECT_EQ(back.Grid.Text(kRecords, 3), std::to_string(100 + k)) << name;
+    }
+  }
+  // Only the inputs, the outputs with their backups and the fixture's files remain.
+  for (const auto& entry : std::filesystem::directory_iterator(f.dir.Path())) {
+    std::string name = entry.path().filename().string();
+    bool expected = name == "normal.ifp" || name == "out.txt" || name == "err.txt" || name.starts_with("in") ||
+                    ((name.starts_with("out")) && (name.ends_with(".crd") || name.ends_with(".csv") ||
+                                                   name.ends_with(".bak")));
+    EXPECT_TRUE(expected) << "left behind: " << name;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "data/DataFile.h"
 #include "data/GridMember.h"
 #include "platform/Archive.h"
@@ -67,12 +70,13 @@ std::vector<std::string> Members(const std::string& path) {
   return names;
 }
 
-std::string MemberBytes(const TempDir& dir, const std::string& archive, const std::string& member) {
+std::string MemberBytes(const TempDir&, const std::string& archive, const std::string& member) {
   std::string error;
   auto a = ArchiveReader::Open(archive, error);
   EXPECT_TRUE(a) << error;
-  EXPECT_EQ(a->ExtractTo(member, dir.File("extracted")), "");
-  return dir.ReadBytes("extracted");
+  std::string bytes;
+  EXPECT_EQ(a->Read(member, bytes, 1u << 30), "");
+  return bytes;
 }
 
 TEST(DataFile, UntitledFileShowsTheTemplateItemsInAllColumns) {
@@ -103,9 +107,9 @@ TEST(DataFile, TextMemberIsWrittenByteForByte) {
       " 2 ,\"性別\",\"\", 3 ,\"9\",\"\", 600 ,True, 2 ,\"男\",\"女\"\r\n"
       " 3 ,\"血液型\",\"\", 4 ,\"\",\"\", 700 ,False, 2 ,\"A\",\"A型\",\"B\",\"B型\"\r\n";
   EXPECT_EQ(MemberBytes(f.dir, f.dir.File("a.crd"), "wk1.tmp"), *EncodeCp932(expected));
-  // The work files stay in the program folder.
-  EXPECT_TRUE(f.dir.Exists("wk1.tmp"));
-  EXPECT_TRUE(f.dir.Exists("wk2.tmp"));
+  // No work file is left anywhere: the members are built in memory.
+  EXPECT_FALSE(f.dir.Exists("wk1.tmp"));
+  EXPECT_FALSE(f.dir.Exists("wk2.tmp"));
   EXPECT_FALSE(f.dir.Exists("a.tmp"));
 }
 
@@ -202,6 +206,28 @@ TEST(DataFile, OnlyOneTrailingEmptyRowIsDropped) {
   EXPECT_EQ(back.Doc.Cells.Text(4, 0), "");
 }
 
+// Reading and saving write nothing into the program folder: it may be
+// read-only, shared by several program instances, or hold planted links.
+TEST(DataFile, TheProgramFolderIsNeverWritten) {
+  Fixture f;
+  f.SetRecords({{"170", "1", "A"}});
+  std::filesystem::create_directory(f.dir.File("data"));
+  f.dir.WriteBytes("victim", "keep");
+  // No work file can be made under these names.
+  std::filesystem::create_directory(f.dir.File("wk1.tmp"));
+  std::filesystem::create_symlink(f.dir.File("victim"), f.dir.File("wk2.tmp"));
+  ASSERT_TRUE(f.Save("data/a.crd")) << ::testing::PrintToString(f.ui.log);
+  ASSERT_TRUE(f.Save("data/a.crd")) << ::testing::PrintToString(f.ui.log);
+  App back = f.Load("data/a.crd");
+  ASSERT_TRUE(back.LoadOk);
+  EXPECT_EQ(back.Grid.Text(1, 1), "170");
+  EXPECT_EQ(f.dir.ReadBytes("victim"), "keep");
+  std::vector<std::string> data;
+  for (const auto& e : std::filesystem::directory_iterator(f.dir.File("data"))) data.push_back(e.path().filename().string());
+  std::sort(data.begin(), data.end());
+  EXPECT_EQ(data, (std::vector<std::string>{"a.bak", "a.crd"}));
+}
+
 TEST(DataFile, HiddenColumnsAndWidthsAreApplied) {
   Fixture f;
   f.app.Doc.ItemTable[3].Hidden = true;
@@ -264,14 +290,6 @@ TEST(DataFile, FailedWritesLeaveTheOldFileUntouched) {
   EXPECT_EQ(f.ui.log.at(0).rfind("Message[Warning] ファイル保存エラー: データファイルを保存できません\r\n読み取り専用", 0), 0u);
   ::chmod(f.dir.File("a.crd").c_str(), 0644);
 
-  // A missing work folder.
-  f.ui.log.clear();
-  std::string home = f.app.ProgramDir;
-  f.app.ProgramDir = f.dir.File("missing/");
-  EXPECT_FALSE(f.Save("a.crd"));
-  EXPECT_EQ(f.ui.log.size(), 1u);
-  f.app.ProgramDir = home;
-
   // A target folder that does not exist.
   f.ui.log.clear();
   EXPECT_FALSE(f.Save("nowhere/a.crd"));
@@ -286,13 +304,10 @@ TEST(DataFile, FailedWritesLeaveTheOldFileUntouched) {
 void WriteContainer(const TempDir& dir, const std::string& name,
                     const std::vector<std::pair<std::string, std::string>>& members) {
   std::vector<ArchiveMember> list;
-  int k = 0;
-  for (const auto& [member, bytes] : members) {
-    std::string src = "src" + std::to_string(k++);
-    dir.WriteBytes(src, bytes);
-    list.push_back({member, dir.File(src)});
-  }
-  ASSERT_EQ(CreateArchive(dir.File(name), list), "");
+  for (const auto& [member, bytes] : members) list.push_back({member, bytes});
+  std::string archive;
+  ASSERT_EQ(BuildArchive(list, archive), "");
+  dir.WriteBytes(name, archive);
 }
 
 TEST(DataFile, BadInputIsRefusedWithoutChangingAnything) {
@@ -354,14 +369,6 @@ TEST(DataFile, BadInputIsRefusedWithoutChangingAnything) {
   EXPECT_FALSE(f.dir.Exists("../wk1.tmp"));
   EXPECT_EQ(f.dir.ReadBytes("good.crd"), good);
   EXPECT_TRUE(f.Load("good.crd").LoadOk);
-
-  // A missing work folder.
-  App other;
-  other.ProgramDir = f.dir.File("gone/");
-  other.Settings.PropFilePath = f.dir.File("normal.ifp");
-  other.DataFilePath = f.dir.File("good.crd");
-  EXPECT_NE(ReadDataFileWithReason(other, f.ui), "");
-  EXPECT_FALSE(other.LoadOk);
 }
 
 TEST(DataFile, OversizedMemberIsRefused) {
@@ -370,9 +377,14 @@ TEST(DataFile, OversizedMemberIsRefused) {
   std::string error;
   auto a = ArchiveReader::Open(dir.File("big.zip"), error);
   ASSERT_TRUE(a);
-  EXPECT_NE(a->ExtractTo("m", dir.File("out"), 1000), "");
-  EXPECT_FALSE(dir.Exists("out"));
-  EXPECT_EQ(a->ExtractTo("m", dir.File("out"), 4096), "");
+  std::string out = "old";
+  EXPECT_NE(a->Read("m", out, 1000), "");
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(a->Read("m", out, 4096), "");
+  EXPECT_EQ(out, std::string(4096, 'x'));
+  // Only the head of a member, whatever its size.
+  EXPECT_EQ(a->ReadPrefix("m", out, 10), "");
+  EXPECT_EQ(out, std::string(10, 'x'));
 }
 
 TEST(DataFile, KemboFileChecksColumnsAndStartsAtZeroTime) {

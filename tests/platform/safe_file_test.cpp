@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/SafeFile.h"
+#include "support/TempDir.h"
+
+namespace talo {
+namespace {
+
+std::vector<std::string> FilesIn(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+pid_t EndedProcess() {
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+TEST(SafeFile, ReplacesKeepingOneBackupAndNoTemporaryFile) {
+  TempDir dir;
+  const std::string target = dir.File("a.crd"), base = dir.File("a.tmp"), bak = dir.File("a.bak");
+  for (BackupBy how : {BackupBy::LinkOrCopy, BackupBy::Copy}) {
+    ASSERT_EQ(ReplaceFileContents(target, "one", base, bak, how), "");
+    ASSERT_EQ(ReplaceFileContents(target, "two", base, bak, how), "");
+    ASSERT_EQ(ReplaceFileContents(target, "three", base, bak, how), "");
+    EXPECT_EQ(dir.ReadBytes("a.crd"), "three");
+    EXPECT_EQ(dir.ReadBytes("a.bak"), "two");
+    EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"a.bak", "a.crd"}));
+    std::filesystem::remove(target);
+    std::filesystem::remove(bak);
+  }
+}
+
+// A save killed halfway leaves its temporary file; the next save of the same
+// file removes it once its process has ended, and nothing else.
+TEST(SafeFile, StaleTemporaryFilesOfEndedWritersAreRemoved) {
+  TempDir dir;
+  const std::string dead = "a.tmp." + std::to_string(EndedProcess()) + ".0badf00d";
+  const std::string alive = "a.tmp." + std::to_string(::getppid()) + ".12345678";
+  const std::vector<std::string> others = {"a.tmp", "a.tmp.1.x", "b.tmp.99999999.0badf00d", "a.tmp.notapid.0badf00d"};
+  dir.WriteBytes(dead, "half a file");
+  dir.WriteBytes(alive, "being written");
+  for (const std::string& name : others) dir.WriteBytes(name, "x");
+  ASSERT_EQ(ReplaceFileContents(dir.File("a.crd"), "new", dir.File("a.tmp"), dir.File("a.bak")), "");
+  EXPECT_FALSE(dir.Exists(dead));
+  EXPECT_TRUE(dir.Exists(alive));
+  for (const std::string& name : others) EXPECT_TRUE(dir.Exists(name)) << name;
+}
+
+// Temporary names are never reached through a link planted in the folder,
+// and a failed write leaves neither a temporary file nor a changed target.
+TEST(SafeFile, FailedWritesLeaveNothingBehind) {
+  TempDir dir;
+  dir.WriteBytes("a.crd", "old");
+  EXPECT_NE(ReplaceFileContents(dir.File("nowhere/a.crd"), "new", dir.File("nowhere/a.tmp"), dir.File("nowhere/a.bak")), "");
+  // The backup cannot be made: a folder holds its name.
+  std::filesystem::create_directory(dir.File("a.bak"));
+  dir.WriteBytes("a.bak/inside", "x");
+  EXPECT_NE(ReplaceFileContents(dir.File("a.crd"), "new", dir.File("a.tmp"), dir.File("a.bak")), "");
+  EXPECT_EQ(dir.ReadBytes("a.crd"), "old");
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"a.bak", "a.crd"}));
+}
+
+}  // namespace
+}  // namespace talo
