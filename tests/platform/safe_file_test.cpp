@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "platform/SafeFile.h"
@@ -67,6 +70,31 @@ TEST(SafeFile, FailedWritesLeaveNothingBehind) {
   dir.WriteBytes("a.bak/inside", "x");
   EXPECT_NE(ReplaceFileContents(dir.File("a.crd"), "new", dir.File("a.tmp"), dir.File("a.bak")), "");
   EXPECT_EQ(dir.ReadBytes("a.crd"), "old");
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"a.bak", "a.crd"}));
+}
+
+// Where the backup must be copied (no hard links) and the disk fills up,
+// the old backup stays whole and the target keeps its content.
+TEST(SafeFile, AFailedBackupCopyKeepsTheOldBackup) {
+  TempDir dir;
+  const std::string current(64 << 10, 'c');
+  dir.WriteBytes("a.crd", current);
+  dir.WriteBytes("a.bak", "old backup");
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    // A file system that takes no more than 16 KB per file.
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {16 << 10, 16 << 10};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string e = ReplaceFileContents(dir.File("a.crd"), "new", dir.File("a.tmp"), dir.File("a.bak"), BackupBy::Copy);
+    ::_exit(e.empty() ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(dir.ReadBytes("a.bak"), "old backup");
+  EXPECT_EQ(dir.ReadBytes("a.crd"), current);
   EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"a.bak", "a.crd"}));
 }
 
