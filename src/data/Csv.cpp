@@ -1,11 +1,19 @@
 #include "data/Csv.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "data/ItemTable.h"
 #include "platform/SafeFile.h"
 #include "platform/Text.h"
 
 namespace talo {
+namespace {
+
+// The largest CSV file read: far more than 9999 records of 512 items need.
+constexpr std::uint64_t kMaxCsvFileBytes = 160ull << 20;
+
+}  // namespace
 
 std::string CsvField(std::string_view text) {
   bool quote = !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
@@ -33,8 +41,8 @@ std::string GridToCsv(const CellStore& grid, int rows, int cols) {
   return out;
 }
 
-std::string ParseCsv(std::string_view text,
-                     const std::function<void(std::vector<std::string>&)>& onRecord) {
+std::string ParseCsv(std::string_view text, const std::function<void(std::vector<std::string>&)>& onRecord,
+                     std::size_t maxFields) {
   std::vector<std::string> fields;
   std::string field;
   std::size_t i = 0;
@@ -68,6 +76,8 @@ std::string ParseCsv(std::string_view text,
         while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') field += text[i++];
       }
       fields.push_back(field);
+      if (fields.size() > maxFields)
+        return std::to_string(line) + "行目: 列数が" + std::to_string(maxFields) + "を越えています";
       if (i < text.size() && text[i] == ',') {
         ++i;
         continue;
@@ -85,20 +95,36 @@ std::string ParseCsv(std::string_view text,
 }
 
 std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid) {
-  TextFile f = ReadCp932File(path);
+  TextFile f = ReadCp932File(path, kMaxCsvFileBytes);
   if (!f.ok) return f.error;
-  // Two passes keep only one copy of the cells: count, then fill.
+  // Two passes keep only one copy of the cells: count, then fill. A grid
+  // larger than a data set can hold is refused while counting.
   int rows = 0, cols = 0;
-  std::string error = ParseCsv(f.text, [&](std::vector<std::string>& fields) {
-    ++rows;
-    cols = std::max(cols, static_cast<int>(fields.size()));
-  });
+  bool lastLineEmpty = false;
+  std::string error = ParseCsv(
+      f.text,
+      [&](std::vector<std::string>& fields) {
+        ++rows;
+        cols = std::max(cols, static_cast<int>(fields.size()));
+        lastLineEmpty = fields.size() == 1 && fields[0].empty();
+      },
+      kItemStorage);
   if (!error.empty()) return path + ": " + error;
+  // An empty last line is no record; every other line is one.
+  if (lastLineEmpty) --rows;
+  if (rows > kMaxRecords + 1)
+    return path + ": レコード数が" + std::to_string(kMaxRecords) + "を越えています";
   CellStore loaded;
   loaded.SetCols(cols);
   loaded.SetRows(rows);
   int row = 0;
-  ParseCsv(f.text, [&](std::vector<std::string>& fields) { loaded.SetRowTexts(row++, fields); });
+  ParseCsv(
+      f.text,
+      [&](std::vector<std::string>& fields) {
+        if (row < rows) loaded.SetRowTexts(row, fields);
+        ++row;
+      },
+      kItemStorage);
   grid = std::move(loaded);
   return {};
 }
@@ -107,6 +133,7 @@ std::string WriteCsvFile(const std::string& path, std::string_view csvText) {
   std::string bad;
   auto bytes = EncodeCp932(csvText, &bad);
   if (!bytes) return "シフトJIS(CP932)で保存できない文字があります [" + bad + "]";
+  if (IsReadOnlyFile(path)) return "読み取り専用のファイルです: " + path;
   return ReplaceFileContents(path, *bytes, ReplaceLastThree(path, "tmp"), ReplaceLastThree(path, "bak"));
 }
 

@@ -21,13 +21,16 @@ std::string GridToCsv(const CellStore& grid, int rows, int cols);
 // Parses CSV text, calling `onRecord` with the fields of each record. A
 // final line end does not make an empty record; an empty line in the middle
 // or at the end (after the last line end) is a record of one empty field.
-// Returns an error text, empty on success (an unclosed quote is an error).
-std::string ParseCsv(std::string_view text,
-                     const std::function<void(std::vector<std::string>&)>& onRecord);
+// Returns an error text, empty on success (an unclosed quote is an error,
+// and so is a record of more than `maxFields` fields).
+std::string ParseCsv(std::string_view text, const std::function<void(std::vector<std::string>&)>& onRecord,
+                     std::size_t maxFields = static_cast<std::size_t>(-1));
 
 // Loads a CP932 CSV file into the grid: the first record becomes row 0, the
 // first field of each record column 0; the column count is that of the
-// longest record. Returns an error text, empty on success (grid untouched).
+// longest record. An empty last line is no record. More records or columns
+// than a data set holds are refused. Returns an error text, empty on success
+// (grid untouched).
 std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid);
 
 // Writes the CSV text to `path` as CP932 through `path` with its last three

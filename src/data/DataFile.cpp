@@ -300,10 +300,12 @@ std::string FinishLoad(App& app, int itemCountRead, bool csv) {
   SetHeadings(app);
   app.Doc.NEntItem = app.NMaxItem;
 
-  app.Doc.NEntRec = std::max(g.Rows() - 1, 0);
-  if (app.Doc.NEntRec > 0 && g.RowBlank(app.Doc.NEntRec, 1, app.Doc.NEntItem)) --app.Doc.NEntRec;
-  g.SetRows(app.Doc.NEntRec + 2);
-  if (app.Doc.NEntRec < 1) {
+  // Every row after the heading is a record, blank or not: a data file
+  // holds exactly the records it was saved with, and the CSV reader has
+  // already left out an empty last line.
+  app.NEntRec = std::max(g.Rows() - 1, 0);
+  g.SetRows(app.NEntRec + 2);
+  if (app.NEntRec < 1) {
     g.SetCurrent(1, 1);
     if (app.IsKembo()) g.SetText(1, 1, "00:00:00");
   }

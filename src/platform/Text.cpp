@@ -4,15 +4,13 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,7 +112,7 @@ std::optional<std::string> EncodeCp932(std::string_view utf8, std::string* badCh
 
 bool FitsCp932(std::string_view utf8) { return EncodeCp932(utf8).has_value(); }
 
-TextFile ReadCp932File(const std::string& path) {
+TextFile ReadCp932File(const std::string& path, std::uint64_t maxBytes) {
   TextFile result;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -122,14 +120,39 @@ TextFile ReadCp932File(const std::string& path) {
     result.error = "ファイルが存在しません: " + path;
     return result;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    result.error = "ファイルが大きすぎます: " + path + " (" + std::to_string(maxBytes >> 10) + "KBまで)";
+    return result;
+  }
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
     result.error = "ファイルを開けません: " + path;
     return result;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  std::string bytes = ss.str();
+  // Read up to one byte past the limit, in case the file grew since stat.
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t total = 0;
+  while (true) {
+    if (total == bytes.size()) {
+      if (total > maxBytes) break;
+      bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size() * 2, maxBytes + 1)));
+    }
+    std::size_t n = std::fread(bytes.data() + total, 1, bytes.size() - total, f);
+    total += n;
+    if (n == 0) break;
+  }
+  bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) {
+    result.error = "ファイルを読めません: " + path;
+    return result;
+  }
+  if (total > maxBytes) {
+    result.error = "ファイルが大きすぎます: " + path + " (" + std::to_string(maxBytes >> 10) + "KBまで)";
+    return result;
+  }
+  bytes.resize(total);
   std::string err;
   auto text = DecodeCp932(bytes, &err);
   if (!text) {

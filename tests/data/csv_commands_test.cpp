@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "editor/DataWindow.h"
@@ -236,6 +238,13 @@ TEST_F(CsvCommandsTest, ExportFailuresKeepThePreviousFile) {
   app.Doc.Cells.SetText(1, 3, "");
   const std::string msg = Export("no/such/folder.csv");
   EXPECT_EQ(msg.rfind("Message[Warning] CSVファイル保存: CSVファイルを保存できません", 0), 0u) << msg;
+  // A read-only file is refused, as a read-only data file is.
+  ASSERT_EQ(::chmod(dir.File("keep.csv").c_str(), 0444), 0);
+  ui.answers.push_back(Answer::Yes);
+  EXPECT_EQ(Export("keep.csv"), "Message[Warning] CSVファイル保存: CSVファイルを保存できません\r\n読み取り専用のファイルです: " +
+                                    dir.File("keep.csv"));
+  EXPECT_EQ(dir.ReadBytes("keep.csv"), before);
+  EXPECT_FALSE(dir.Exists("keep.bak"));
 }
 
 TEST_F(CsvCommandsTest, ExportedFileImportsToTheSameData) {

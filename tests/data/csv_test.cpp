@@ -80,13 +80,25 @@ TEST(Csv, ImportThroughTheDataFileReader) {
   EXPECT_EQ(app.Doc.Cells.Text(2, 3), "a,b");
   EXPECT_EQ(app.Doc.Cells.Text(1, 3), "");
 
+  // Only a truly empty last line is left out: a last line of blank fields
+  // is a record like any other.
+  dir.WriteBytes("blank.csv", "No.,a,b\r\n1,x,y\r\n2, ,\r\n");
+  app.CsvFilePath = dir.File("blank.csv");
+  ASSERT_EQ(ReadDataFileWithReason(app, ui), "");
+  EXPECT_EQ(app.NEntRec, 2);
+
   // Too many columns, an open quote and invalid CP932 are refused.
   std::string wide = "No.";
   for (int i = 1; i <= 513; ++i) wide += "," + std::to_string(i);
   dir.WriteBytes("wide.csv", wide + "\r\n");
   dir.WriteBytes("open.csv", "No.,a\r\n1,\"x\r\n");
   dir.WriteBytes("bytes.csv", "No.,a\r\n1,\x85\x40\r\n");
-  for (const char* name : {"wide.csv", "open.csv", "bytes.csv", "none.csv"}) {
+  // More records than a data set holds, or a line of a million fields.
+  std::string many = "No.,a\r\n";
+  for (int r = 1; r <= 1000000; ++r) many += "1\r\n";
+  dir.WriteBytes("many.csv", many);
+  dir.WriteBytes("commas.csv", "No." + std::string(1000000, ',') + "\r\n");
+  for (const char* name : {"wide.csv", "open.csv", "bytes.csv", "none.csv", "many.csv", "commas.csv"}) {
     app.CsvFilePath = dir.File(name);
     EXPECT_NE(ReadDataFileWithReason(app, ui), "") << name;
     EXPECT_FALSE(app.LoadOk) << name;

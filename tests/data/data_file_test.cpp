@@ -195,15 +195,22 @@ TEST(DataFile, SecondSaveKeepsThePreviousVersionAsBak) {
   EXPECT_FALSE(f.dir.Exists("a.tmp"));
 }
 
-TEST(DataFile, OnlyOneTrailingEmptyRowIsDropped) {
+// A data file holds exactly the records it was saved with: blank records at
+// the end survive any number of open and save cycles.
+TEST(DataFile, BlankRecordsAreNeverDropped) {
   Fixture f;
-  f.SetRecords({{"1"}, {"2"}, {" "}, {""}});
+  f.SetRecords({{"1"}, {"2"}, {" "}, {""}, {""}});
   ASSERT_TRUE(f.Save("a.crd"));
-  App back = f.Load("a.crd");
-  EXPECT_EQ(back.Doc.NEntRec, 3);
-  EXPECT_EQ(back.Doc.Cells.Rows(), 51);
-  EXPECT_EQ(back.Doc.Cells.Text(3, 0), "3");
-  EXPECT_EQ(back.Doc.Cells.Text(4, 0), "");
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    App back = f.Load("a.crd");
+    ASSERT_TRUE(back.LoadOk);
+    EXPECT_EQ(back.NEntRec, 5) << "cycle " << cycle;
+    EXPECT_EQ(back.Grid.Rows(), 51);
+    EXPECT_EQ(back.Grid.Text(5, 0), "5");
+    EXPECT_EQ(back.Grid.Text(6, 0), "");
+    back.DataFilePath = f.dir.File("a.crd");
+    ASSERT_TRUE(WriteDataFile(back, f.ui));
+  }
 }
 
 // Reading and saving write nothing into the program folder: it may be
@@ -369,6 +376,37 @@ TEST(DataFile, BadInputIsRefusedWithoutChangingAnything) {
   EXPECT_FALSE(f.dir.Exists("../wk1.tmp"));
   EXPECT_EQ(f.dir.ReadBytes("good.crd"), good);
   EXPECT_TRUE(f.Load("good.crd").LoadOk);
+}
+
+// Counts and sizes are checked against what a data set can hold before
+// anything is allocated for them.
+TEST(DataFile, SizesBeyondADataSetAreRefused) {
+  Fixture f;
+  f.SetRecords({{"170", "1", "A"}});
+  ASSERT_TRUE(f.Save("good.crd"));
+  const std::string text = MemberBytes(f.dir, f.dir.File("good.crd"), "wk1.tmp");
+  const std::string grid = MemberBytes(f.dir, f.dir.File("good.crd"), "wk2.tmp");
+
+  std::string manyRows = "TALO-GRID 1\r\n1000001 1\r\nNo.\r\n";
+  for (int r = 0; r < 1000000; ++r) manyRows += "\r\n";
+  manyRows += "END\r\n";
+  WriteContainer(f.dir, "rows.crd", {{"wk1.tmp", text}, {"wk2.tmp", manyRows}});
+  // A text member far larger than 512 items need, blanks after its last line.
+  WriteContainer(f.dir, "text.crd", {{"wk1.tmp", text + std::string(9 << 20, ' ')}, {"wk2.tmp", grid}});
+  for (const char* name : {"rows.crd", "text.crd"}) {
+    std::string why;
+    App back = f.Load(name, &why);
+    EXPECT_FALSE(back.LoadOk) << name;
+    EXPECT_NE(why, "") << name;
+  }
+  // The largest valid grid still loads.
+  std::string full = "TALO-GRID 1\r\n10000 1\r\nNo.\r\n";
+  for (int r = 1; r < 10000; ++r) full += "\r\n";
+  full += "END\r\n";
+  WriteContainer(f.dir, "full.crd", {{"wk1.tmp", text}, {"wk2.tmp", full}});
+  App back = f.Load("full.crd");
+  EXPECT_TRUE(back.LoadOk);
+  EXPECT_EQ(back.NEntRec, 9999);
 }
 
 TEST(DataFile, OversizedMemberIsRefused) {
