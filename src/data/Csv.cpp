@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "data/ItemTable.h"
+#include "data/DataLimits.h"
 #include "platform/SafeFile.h"
 #include "platform/Text.h"
+#include "platform/TextLimits.h"
 
 namespace talo {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/ItemTable.h"
+#include "data/DataLimits.h"
 #include "platform/Text.h"
 
 namespace talo {

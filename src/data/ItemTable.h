@@ -46,9 +46,6 @@ struct ItemDef {
 
 // Storage for items 0..512 whatever the system.
 inline constexpr int kItemStorage = 513;
-// Records a data set holds at most (NMaxRec): with the heading row a grid
-// of at most kMaxRecords + 1 rows is ever read or written.
-inline constexpr int kMaxRecords = 9999;
 
 bool IsRangeType(int type);     // 1, 2, 7, 8
 bool IsCodedType(int type);     // 3, 4, 5, 6

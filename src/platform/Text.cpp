@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/SafeFile.h"
+#include "platform/TextLimits.h"
 
 namespace talo {
 namespace {
@@ -111,6 +112,8 @@ std::optional<std::string> EncodeCp932(std::string_view utf8, std::string* badCh
 }
 
 bool FitsCp932(std::string_view utf8) { return EncodeCp932(utf8).has_value(); }
+
+TextFile ReadCp932File(const std::string& path) { return ReadCp932File(path, kMaxTextFileBytes); }
 
 TextFile ReadCp932File(const std::string& path, std::uint64_t maxBytes) {
   TextFile result;
@@ -293,6 +296,15 @@ std::size_t CodePointCount(std::string_view utf8) {
   for (unsigned char c : utf8)
     if ((c & 0xC0) != 0x80) ++n;
   return n;
+}
+
+std::string Excerpt(std::string_view utf8, std::size_t maxCodePoints) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+    if (n++ == maxCodePoints) return std::string(utf8.substr(0, i)) + "…";
+  }
+  return std::string(utf8);
 }
 
 }  // namespace talo

@@ -2,7 +2,6 @@
 // Text at the file boundary: files are CP932 (windows-31j) with CR LF line
 // ends, the program works in UTF-8.
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +27,7 @@ struct TextFile {
   std::string error;     // why it could not be read (empty when ok)
   std::string text;      // UTF-8, line ends as in the file
 };
-// A file larger than `maxBytes` is refused unread.
-inline constexpr std::uint64_t kMaxTextFileBytes = 16ull << 20;
-TextFile ReadCp932File(const std::string& path, std::uint64_t maxBytes = kMaxTextFileBytes);
+TextFile ReadCp932File(const std::string& path);
 
 // Splits text into lines at CR LF (a lone LF or CR also ends a line). A final
 // line end does not make an extra empty line.
