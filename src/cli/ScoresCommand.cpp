@@ -35,22 +35,22 @@ int RunScoresCommand(App& app, const std::vector<std::string>& args) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
     std::fprintf(stderr, "ファイルがありません: %s\n", file.c_str());
-    return 1;
+    return 2;
   }
   app.Settings.PropFilePath = app.ProgramFile("solk.ifp");
   LoadPropertyFile(app, ui);
   if (!app.IsSolk()) {
     std::fprintf(stderr, "SOLKのファイルプロパティファイルが読み込めません: %s\n", app.Settings.PropFilePath.c_str());
-    return 1;
+    return 2;
   }
-  if (!LoadEvalFunction(app, ui).empty()) return 1;
+  if (!LoadEvalFunction(app, ui).empty()) return 2;
 
   app.DataFilePath = std::filesystem::absolute(file, ec).string();
   app.DataFileKind = "crd";
   std::string why = ReadDataFileWithReason(app, ui);
   if (!app.LoadOk || !app.IsSolk()) {
     std::fprintf(stderr, "指定されたファイルは読み込めません: %s\n%s\n", file.c_str(), why.c_str());
-    return 1;
+    return 2;
   }
 
   std::string out = ScoresCsvHeader() + "\n";

@@ -165,17 +165,29 @@ TextResult ParseTextMember(const App& app, std::string_view text, TextMemberData
   for (std::size_t k = 0; k < 4; ++k) out.props.FileComment[k] = Trim(head[4 + k]);
 
   FieldReader r(text.substr(fieldsStart));
+  // Messages name the line where the count or the item record begins.
+  r.AtEnd();
+  int line = r.Line();
   auto damaged = [&](const std::string& what) {
-    why = std::to_string(r.Line() + 8) + "行目: " + what;
+    why = std::to_string(line + 8) + "行目: " + what;
     return TextResult::Damaged;
   };
   auto count = r.NextInteger();
   if (!count || *count < 0) return damaged("項目数が不正です");
   if (*count > kItemStorage - 1) return damaged("項目数が512を越えています");
+  // The posture and fitness systems have a fixed item layout: a file of
+  // another item count was not written by that system.
+  if ((app.IsKembo() || app.IsSolk()) && *count != app.NMaxItem) {
+    why = app.FileProperty.SystemName + "のデータファイルではありません (項目数 " + std::to_string(*count) + " / " +
+          std::to_string(app.NMaxItem) + ")";
+    return TextResult::Foreign;
+  }
   out.items.resize(static_cast<std::size_t>(*count));
   for (long long i = 0; i < *count; ++i) {
     ItemDef& d = out.items[static_cast<std::size_t>(i)];
     std::string label = "第" + std::to_string(i + 1) + "項目の";
+    r.AtEnd();
+    line = r.Line();
     auto number = r.Next();
     auto name = r.Next(), comment = r.Next();
     auto typeNo = r.NextInteger();

@@ -6,6 +6,7 @@
 #include "fitness/CommentList.h"
 #include "platform/FieldReader.h"
 #include "platform/Text.h"
+#include "platform/TextLimits.h"
 #include "posture/AcTable.h"
 
 namespace talo {
@@ -14,6 +15,8 @@ namespace {
 constexpr int kMaxTemplateItems = 512;
 constexpr int kMaxTemplateCodes = 50;
 constexpr int kMaxWidthTwips = 32767;
+// 512 items with their code tables need far less.
+constexpr std::uint64_t kMaxTemplateFileBytes = 8ull << 20;
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
@@ -123,6 +126,16 @@ std::string Parse(std::string_view text, Parsed& out, std::string& tooMany) {
   return {};
 }
 
+// The first of the program folder's templates that exists and is not `path`.
+std::string FirstTemplateOtherThan(const App& app, const std::string& path) {
+  std::error_code ec;
+  for (const char* name : {"normal.ifp", "kembo.ifp", "solk.ifp"}) {
+    std::string candidate = app.ProgramFile(name);
+    if (FileExists(candidate) && !std::filesystem::equivalent(candidate, path, ec)) return candidate;
+  }
+  return {};
+}
+
 }  // namespace
 
 void LoadPropertyFile(App& app, Ui& ui) {
@@ -150,23 +163,29 @@ void LoadPropertyFile(App& app, Ui& ui) {
     }
   }
 
-  // 3.-5. Read the whole template before changing anything.
-  const std::string& path = app.Settings.PropFilePath;
-  TextFile file = ReadCp932File(path);
+  // 3.-5. Read the whole template before changing anything. A damaged
+  // template is reported and then passed over like a missing one, so that a
+  // settings file naming it does not stop every start.
   Parsed parsed;
-  std::string tooMany;
-  std::string damage = file.ok ? Parse(file.text, parsed, tooMany) : file.error;
-  if (!tooMany.empty()) {
-    ui.Message("ファイルプロパティファイルの項目数が" + tooMany + "と" +
-                   std::to_string(kMaxTemplateItems) + "を越えています",
-               kSystemErrorTitle, Icon::Warning);
-    ui.EndProgramNow();
-    return;
-  }
-  if (!damage.empty()) {
+  for (bool fallback = false;; fallback = true) {
+    const std::string path = app.Settings.PropFilePath;
+    TextFile file = ReadCp932File(path, kMaxTemplateFileBytes);
+    parsed = Parsed{};
+    std::string tooMany;
+    std::string damage = file.ok ? Parse(file.text, parsed, tooMany) : file.error;
+    if (!tooMany.empty()) {
+      ui.Message("ファイルプロパティファイルの項目数が" + tooMany + "と" +
+                     std::to_string(kMaxTemplateItems) + "を越えています",
+                 kSystemErrorTitle, Icon::Warning);
+      ui.EndProgramNow();
+      return;
+    }
+    if (damage.empty()) break;
     ui.Message("ファイルプロパティファイルが読み込めません\n" + path + "\n" + damage, kSystemErrorTitle,
                Icon::Warning);
-    return;
+    std::string next = fallback ? std::string() : FirstTemplateOtherThan(app, path);
+    if (next.empty()) return;
+    app.Settings.PropFilePath = next;
   }
 
   const int n = static_cast<int>(parsed.items.size());

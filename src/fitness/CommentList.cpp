@@ -6,11 +6,14 @@
 
 #include "platform/FieldReader.h"
 #include "platform/Text.h"
+#include "platform/TextLimits.h"
 
 namespace talo {
 namespace {
 
 constexpr std::string_view kFullWidthSpace = "　";
+// The list is a few kilobytes of texts: a larger file is no comment list.
+constexpr std::uint64_t kMaxListFileBytes = 1ull << 20;
 
 // Reads the list line by line: whole lines for the heading and the advice,
 // comma-separated fields (possibly over several lines) for the numbers and
@@ -77,11 +80,11 @@ std::string ParseCommentList(std::string_view text, CommentList& out) {
     auto refCat = ParseInteger(fields[3]);
     auto group = ParseInteger(fields[4]);
     if (!catCount || *catCount < 2 || *catCount > kSolkMaxCats)
-      return At(headLine, factor + "のカテゴリ数 [" + fields[2] + "] が2～3ではありません");
+      return At(headLine, factor + "のカテゴリ数 [" + Excerpt(fields[2]) + "] が2～3ではありません");
     if (!refCat || *refCat < 1 || *refCat > *catCount)
-      return At(headLine, factor + "の基準カテゴリ [" + fields[3] + "] がカテゴリの範囲外です");
+      return At(headLine, factor + "の基準カテゴリ [" + Excerpt(fields[3]) + "] がカテゴリの範囲外です");
     if (!group || *group < 1 || *group > kSolkGroups)
-      return At(headLine, factor + "の要因グループ [" + fields[4] + "] が1～3ではありません");
+      return At(headLine, factor + "の要因グループ [" + Excerpt(fields[4]) + "] が1～3ではありません");
     const int nCat = static_cast<int>(*catCount);
     out.CatCount(f) = nCat;
     out.RefCat(f) = static_cast<int>(*refCat);
@@ -124,7 +127,7 @@ void LoadCommentList(App& app, Ui& ui) {
     app.Doc.FileProperty.SystemName.clear();
     return;
   }
-  TextFile file = ReadCp932File(path);
+  TextFile file = ReadCp932File(path, kMaxListFileBytes);
   CommentList list;
   std::string damage = file.ok ? ParseCommentList(file.text, list) : file.error;
   if (!damage.empty()) {

@@ -2,17 +2,22 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "fitness/CommentList.h"
 #include "platform/FieldReader.h"
 #include "platform/Text.h"
+#include "platform/TextLimits.h"
 
 namespace fs = std::filesystem;
 
 namespace talo {
 namespace {
+
+// The function is 240 numbers: a larger file is no evaluation function.
+constexpr std::uint64_t kMaxEvalFileBytes = 1ull << 20;
 
 // The numbers in file order: per s the two ViaHealth and the constant,
 // then per f the effects s-major, c-minor.
@@ -62,8 +67,14 @@ std::string ParseEvalFunction(std::string_view text, EvalFunction& out) {
     }
     auto v = ParseDouble(*field);
     if (!v) {
-      damage = std::to_string(line) + "行目: " + std::to_string(index) + "番目の値 [" + *field +
+      damage = std::to_string(line) + "行目: " + std::to_string(index) + "番目の値 [" + Excerpt(*field) +
                "] が数値ではありません";
+      return;
+    }
+    // The scores are computed from these in single precision.
+    if (std::fabs(*v) > std::numeric_limits<float>::max()) {
+      damage = std::to_string(line) + "行目: " + std::to_string(index) + "番目の値 [" + Excerpt(*field) +
+               "] が大きすぎます";
       return;
     }
     slot = *v;
@@ -96,7 +107,7 @@ std::string LoadEvalFunction(App& app, Ui& ui) {
   if (!FileExists(path)) {
     message = "SOLK評価関数ファイルが存在しません！";
   } else {
-    TextFile file = ReadCp932File(path);
+    TextFile file = ReadCp932File(path, kMaxEvalFileBytes);
     EvalFunction function;
     std::string damage = file.ok ? ParseEvalFunction(file.text, function) : file.error;
     if (damage.empty()) {
@@ -124,7 +135,7 @@ void ResetEvalFunction(App& app, Ui& ui) {
     ui.Message("初期評価関数ファイルが存在しません\n" + org, kSolkSystemErrorTitle, Icon::Warning);
     return;
   }
-  TextFile file = ReadCp932File(org);
+  TextFile file = ReadCp932File(org, kMaxEvalFileBytes);
   EvalFunction check;
   std::string damage = file.ok ? ParseEvalFunction(file.text, check) : file.error;
   if (!damage.empty()) {

@@ -3,9 +3,13 @@
 #include <filesystem>
 
 #include "platform/Text.h"
+#include "platform/TextLimits.h"
 
 namespace talo {
 namespace {
+
+// The table holds 252 values: a larger file is no table.
+constexpr std::uint64_t kMaxTableFileBytes = 1ull << 20;
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -29,7 +33,7 @@ std::string ParseAcTable(std::string_view text, std::array<int, kAcTableSize>& t
       std::string_view field = TrimBlanks(line.substr(pos, comma == std::string_view::npos ? line.npos : comma - pos));
       std::optional<long long> v = ParseInteger(field);
       if (!v || *v < 1 || *v > 4)
-        return std::to_string(n + 1) + "行目: " + std::to_string(count + 1) + "番目の値 [" + std::string(field) +
+        return std::to_string(n + 1) + "行目: " + std::to_string(count + 1) + "番目の値 [" + Excerpt(field) +
                "] が1～4の整数ではありません";
       values[static_cast<std::size_t>(count++)] = static_cast<int>(*v);
       if (comma == std::string_view::npos) break;
@@ -51,7 +55,7 @@ void LoadAcTable(App& app, Ui& ui) {
     app.Doc.FileProperty.SystemName.clear();
     return;
   }
-  TextFile file = ReadCp932File(path);
+  TextFile file = ReadCp932File(path, kMaxTableFileBytes);
   std::string damage = file.ok ? ParseAcTable(file.text, app.Kembo.AcTable) : file.error;
   if (!damage.empty()) {
     app.Kembo.AcTableLoaded = false;

@@ -68,6 +68,29 @@ TEST_F(StartupTest, WithoutNormalIfpAMissingNamedTemplateFallsBackOnKembo) {
   EXPECT_EQ(ui.icon, "");  // no kembo.ico here: the built-in icon stays
 }
 
+// A settings file naming a damaged template does not stop every start: the
+// damage is reported, then the program folder's templates are taken as for
+// a missing one; the settings written at the end name the one in use.
+TEST_F(StartupTest, ADamagedNamedTemplateIsReportedAndPassedOver) {
+  dir.CopyFromProgramDir("normal.ifp");
+  dir.WriteCp932("broken.ifp", "TALO\nNORMAL\n");
+  Ini(dir.File("broken.ifp"));
+  ASSERT_TRUE(StartUp(app, ui));
+  ASSERT_EQ(ui.log.size(), 1u);
+  const std::string reported =
+      "Message[Warning] TALO/KEMBO/SOLKシステムエラー: ファイルプロパティファイルが読み込めません\n" + dir.File("broken.ifp");
+  EXPECT_EQ(ui.log[0].rfind(reported, 0), 0u) << ui.log[0];
+  EXPECT_EQ(app.FileProperty.SystemName, "TALO");
+  EXPECT_EQ(app.Settings.PropFilePath, dir.File("normal.ifp"));
+
+  // A damaged normal.ifp with no other template ends the start as before.
+  dir.WriteCp932("normal.ifp", "TALO\n");
+  Ini(dir.File("normal.ifp"));
+  ui = ShellFakeUi{};
+  EXPECT_FALSE(StartUp(app, ui));
+  EXPECT_EQ(ui.log.size(), 1u);
+}
+
 TEST_F(StartupTest, FailsWhenNoSystemCanBeLoaded) {
   ASSERT_FALSE(StartUp(app, ui));
   EXPECT_EQ(ui.log, std::vector<std::string>{

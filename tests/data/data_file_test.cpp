@@ -459,6 +459,52 @@ TEST(DataFile, KemboFileChecksColumnsAndStartsAtZeroTime) {
   EXPECT_FALSE(talo.LoadOk);
 }
 
+// The system line alone does not make a file of that system: its item table
+// must fit the system's fixed layout.
+TEST(DataFile, AFileWhoseItemsDoNotFitItsSystemIsRefused) {
+  Fixture f;
+  f.SetRecords({{"170", "1", "A"}});
+  ASSERT_TRUE(f.Save("talo.crd"));
+  std::string text = MemberBytes(f.dir, f.dir.File("talo.crd"), "wk1.tmp");
+  text.replace(text.find("TALO\r\nTALO"), 10, "TALO\r\nKEMBO");
+  WriteContainer(f.dir, "relabelled.crd", {{"wk1.tmp", text}, {"wk2.tmp", MemberBytes(f.dir, f.dir.File("talo.crd"), "wk2.tmp")}});
+  f.dir.CopyFromProgramDir("kembo.ifp");
+  f.dir.CopyFromProgramDir("KemboACTbl1.csv");
+  App kembo;
+  kembo.ProgramDir = f.dir.Path();
+  kembo.Settings.PropFilePath = f.dir.File("kembo.ifp");
+  kembo.DataFilePath = f.dir.File("relabelled.crd");
+  std::string why = ReadDataFileWithReason(kembo, f.ui);
+  EXPECT_FALSE(kembo.LoadOk);
+  EXPECT_EQ(why, "KEMBOのデータファイルではありません (項目数 3 / 8)");
+}
+
+// Messages about a damaged text member name the line where the count or the
+// item record stands (line 9 holds the count, line 10 item 1).
+TEST(DataFile, DamagedTextMembersNameTheirLine) {
+  Fixture f;
+  f.SetRecords({{"170", "1", "A"}});
+  ASSERT_TRUE(f.Save("good.crd"));
+  const std::string text = MemberBytes(f.dir, f.dir.File("good.crd"), "wk1.tmp");
+  const std::string grid = MemberBytes(f.dir, f.dir.File("good.crd"), "wk2.tmp");
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string t = text;
+    t.replace(t.find(from), from.size(), to);
+    return t;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {replaced("\r\n 3 \r\n", "\r\n x \r\n"), "wk1.tmp: 9行目: 項目数が不正です"},
+      {replaced(", 3 ,\"", ", 9 ,\""), "wk1.tmp: 11行目: 第2項目の型が不正です"},
+      {replaced(", 700 ,False", ", 700 ,Maybe"), "wk1.tmp: 12行目: 第3項目の非表示の指定が不正です"},
+  };
+  for (const auto& [member, message] : cases) {
+    WriteContainer(f.dir, "bad.crd", {{"wk1.tmp", member}, {"wk2.tmp", grid}});
+    std::string why;
+    f.Load("bad.crd", &why);
+    EXPECT_EQ(why, message);
+  }
+}
+
 TEST(GridMember, CountsAndEscapesAreExact) {
   CellStore g;
   g.SetCols(3);

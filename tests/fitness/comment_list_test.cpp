@@ -108,7 +108,7 @@ TEST(CommentList, DamagedListsAreReportedAndTheFormerListStays) {
   struct Case {
     const char* what;
     std::string text;
-    const char* place;
+    std::string place;
   };
   const Case cases[] = {
       {"no marker", CommentListText({}, 23, "見出し\n"), "<start>"},
@@ -119,6 +119,8 @@ TEST(CommentList, DamagedListsAreReportedAndTheFormerListStays) {
       {"reference 3 of 2", CommentListText({}, 23, "<start>\n", 2, "2,\"F2\",2,3,1"), "第2要因の基準カテゴリ"},
       {"group 4", CommentListText({}, 23, "<start>\n", 7, "7,\"F7\",2,1,4"), "第7要因の要因グループ"},
       {"group not a number", CommentListText({}, 23, "<start>\n", 7, "7,\"F7\",2,1,健康"), "第7要因の要因グループ"},
+      {"a long count", CommentListText({}, 23, "<start>\n", 5, "5,\"F5\"," + std::string(100000, '2') + ",1,1"),
+       "第5要因のカテゴリ数 [" + std::string(40, '2') + "…] が"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -130,6 +132,7 @@ TEST(CommentList, DamagedListsAreReportedAndTheFormerListStays) {
     EXPECT_EQ(msg.rfind("Message[Warning] SOLKシステムエラー: コメントリストファイルが読み込めません\n", 0), 0u) << msg;
     EXPECT_NE(msg.find(folder.dir.File("SolkCmtLst.csv")), std::string::npos) << msg;
     EXPECT_NE(msg.find(c.place), std::string::npos) << msg;
+    EXPECT_LT(msg.size(), 1000u);
     EXPECT_EQ(folder.app.Doc.FileProperty.SystemName, "");
     EXPECT_EQ(folder.app.Solk.Comments.FactorName(1), "前の名前");
   }

@@ -90,6 +90,13 @@ TEST(EvalFunction, LoadKeepsTheFormerFunctionOnFailure) {
       {"215 numbers", EvalNumbers(9, 215), "25行目: 数値が215個しかありません"},
       {"a word", "0.1,0.2,0.3\n0.1,abc,0.3\n" + EvalNumbers(9, 210), "2行目: 5番目の値 [abc] が数値ではありません"},
       {"an empty field", "0.1,,0.3\n" + EvalNumbers(9, 213), "1行目: 2番目の値 [] が数値ではありません"},
+      // Scores are computed in single precision: larger values give no score.
+      {"beyond single precision", "0.1,0.2,0.3\n0.1,0.2,1e308\n" + EvalNumbers(9, 210),
+       "2行目: 6番目の値 [1e308] が大きすぎます"},
+      {"negative beyond", "0.1,0.2,0.3\n-3.5e38,0.2,0.3\n" + EvalNumbers(9, 210),
+       "2行目: 4番目の値 [-3.5e38] が大きすぎます"},
+      {"a long field", "0.1," + std::string(100000, '7') + "x,0.3\n" + EvalNumbers(9, 213),
+       "1行目: 2番目の値 [" + std::string(40, '7') + "…] が数値ではありません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -144,15 +144,16 @@ TEST(ScoresCommand, PrintsEveryRecordOfTheSample) {
   EXPECT_EQ(crlf.substr(0, ScoresCsvHeader().size() + 2), ScoresCsvHeader() + "\r\n");
 }
 
+// Unreadable input exits with 2, as for the other commands.
 TEST(ScoresCommand, RefusesWhatItCannotScore) {
   TempDir dir;
   dir.WriteBytes("broken.crd", "not a container");
   EXPECT_EQ(RunCli("scores").second, 2);
   EXPECT_EQ(RunCli("scores a.crd b.crd").second, 2);
-  EXPECT_EQ(RunCli("scores " + dir.File("none.crd")).second, 1);
-  EXPECT_EQ(RunCli("scores " + dir.File("broken.crd")).second, 1);
+  EXPECT_EQ(RunCli("scores " + dir.File("none.crd")).second, 2);
+  EXPECT_EQ(RunCli("scores " + dir.File("broken.crd")).second, 2);
   // A posture file is not a fitness file.
-  EXPECT_EQ(RunCli(std::string("scores ") + TALO_PROGRAM_DIR + "/samples/kembo_sample.crd").second, 1);
+  EXPECT_EQ(RunCli(std::string("scores ") + TALO_PROGRAM_DIR + "/samples/kembo_sample.crd").second, 2);
 }
 
 }  // namespace

@@ -143,6 +143,9 @@ TEST(AcTable, DamagedTableNamesTheFirstBadValue) {
       {"not a number", with(100, "A"), "34行目: 101番目の値 [A] が1～4の整数ではありません"},
       {"decimal", with(251, "2.0"), "84行目: 252番目の値 [2.0] が1～4の整数ではありません"},
       {"empty field", with(7, ""), "3行目: 8番目の値 [] が1～4の整数ではありません"},
+      // A message quotes a short excerpt, never a whole field.
+      {"10 MB field", with(3, std::string(10 << 20, '9')),
+       "2行目: 4番目の値 [" + std::string(40, '9') + "…] が1～4の整数ではありません"},
   };
   for (const Case& c : cases) {
     std::array<int, kAcTableSize> table{};
