@@ -21,9 +21,13 @@ talo_install_packages() {
   fi
 }
 
+# talo_build [DIR [CXX FLAGS [--target T...]]]: builds into DIR (default build/).
 talo_build() {
-  local root
+  local root dir flags
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$root/build" -j "$(nproc)"
+  dir="$root/${1:-build}"
+  flags="${2:-}"
+  shift $(($# < 2 ? $# : 2))
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+  cmake --build "$dir" -j "$(nproc)" "$@"
 }
