@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include <fmt/format.h>
 
 #include "fitness/CommentList.h"
 #include "platform/FieldReader.h"
+#include "platform/SafeFile.h"
 #include "platform/Text.h"
 #include "platform/TextLimits.h"
 
@@ -144,19 +147,15 @@ void ResetEvalFunction(App& app, Ui& ui) {
     return;
   }
 
-  std::error_code ec;
-  auto fail = [&](const std::string& what) {
-    ui.Message("評価関数ファイルを戻せませんでした\n" + what + "\n" + ec.message(), kSolkSystemErrorTitle,
-               Icon::Warning);
-  };
-  fs::copy_file(org, tmp, fs::copy_options::overwrite_existing, ec);
-  if (ec) return fail(tmp);
-  if (fs::exists(bak, ec)) fs::remove(bak, ec);
-  if (ec) return fail(bak);
-  if (fs::exists(csv, ec)) fs::rename(csv, bak, ec);
-  if (ec) return fail(csv);
-  fs::rename(tmp, csv, ec);
-  if (ec) return fail(csv);
+  // The delivered bytes as they are, through a temporary file of this
+  // process; the current function becomes the backup.
+  std::string bytes;
+  {
+    std::ifstream in(org, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (std::string e = ReplaceFileContents(csv, bytes, tmp, bak); !e.empty())
+    ui.Message("評価関数ファイルを戻せませんでした\n" + e, kSolkSystemErrorTitle, Icon::Warning);
 }
 
 }  // namespace talo

@@ -339,11 +339,8 @@ class Fitter {
   }
 
   bool WriteFile() {
-    std::string error = WriteFileSynced(target_.tmpPath, EvalFunctionText(ef_));
-    if (error.empty()) error = ReplaceKeepingBackup(target_.tmpPath, target_.path, target_.bakPath);
+    std::string error = ReplaceFileContents(target_.path, EvalFunctionText(ef_), target_.tmpPath, target_.bakPath);
     if (error.empty()) return true;
-    std::error_code ec;
-    std::filesystem::remove(target_.tmpPath, ec);
     log_ += std::string(kCrLf) + "評価関数ファイルを書き込めませんでした：" + error + kCrLf;
     Show();
     ui_.Message("評価関数ファイルを書き込めませんでした\n" + error, kSolkSystemErrorTitle, Icon::Warning);
