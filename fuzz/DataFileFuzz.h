@@ -37,11 +37,11 @@ inline void ReadSaveReadBack(const std::string& name) {
   back.DataFilePath = app.DataFilePath;
   back.Settings.PropFilePath = app.Settings.PropFilePath;
   ReadDataFileWithReason(back, ui);
-  if (!back.LoadOk || back.NEntRec != app.NEntRec) std::abort();
+  if (!back.LoadOk || back.Doc.NEntRec != app.Doc.NEntRec) std::abort();
   const int items = ItemCountToWrite(app);
-  for (int r = 0; r <= app.NEntRec; ++r)
+  for (int r = 0; r <= app.Doc.NEntRec; ++r)
     for (int i = 1; i <= items; ++i)
-      if (back.Grid.Text(r, i) != app.Grid.Text(r, i)) std::abort();
+      if (back.Doc.Cells.Text(r, i) != app.Doc.Cells.Text(r, i)) std::abort();
 }
 
 // Writes a container of the two members and reads it.

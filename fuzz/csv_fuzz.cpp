@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int items = ItemCountToWrite(app);
   if (!ExportCsv(app, fuzz::Folder() + "out.csv").empty()) return 0;
   App back;
-  if (!Import(back, ui, fuzz::Folder() + "out.csv") || back.NEntRec != app.NEntRec) std::abort();
-  for (int r = 1; r <= app.NEntRec; ++r)
+  if (!Import(back, ui, fuzz::Folder() + "out.csv") || back.Doc.NEntRec != app.Doc.NEntRec) std::abort();
+  for (int r = 1; r <= app.Doc.NEntRec; ++r)
     for (int i = 1; i <= items; ++i)
-      if (back.Grid.Text(r, i) != app.Grid.Text(r, i)) std::abort();
+      if (back.Doc.Cells.Text(r, i) != app.Doc.Cells.Text(r, i)) std::abort();
   return 0;
 }

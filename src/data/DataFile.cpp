@@ -178,7 +178,7 @@ TextResult ParseTextMember(const App& app, std::string_view text, TextMemberData
   // The posture and fitness systems have a fixed item layout: a file of
   // another item count was not written by that system.
   if ((app.IsKembo() || app.IsSolk()) && *count != app.NMaxItem) {
-    why = app.FileProperty.SystemName + "のデータファイルではありません (項目数 " + std::to_string(*count) + " / " +
+    why = app.Doc.FileProperty.SystemName + "のデータファイルではありません (項目数 " + std::to_string(*count) + " / " +
           std::to_string(app.NMaxItem) + ")";
     return TextResult::Foreign;
   }
@@ -315,9 +315,9 @@ std::string FinishLoad(App& app, int itemCountRead, bool csv) {
   // Every row after the heading is a record, blank or not: a data file
   // holds exactly the records it was saved with, and the CSV reader has
   // already left out an empty last line.
-  app.NEntRec = std::max(g.Rows() - 1, 0);
-  g.SetRows(app.NEntRec + 2);
-  if (app.NEntRec < 1) {
+  app.Doc.NEntRec = std::max(g.Rows() - 1, 0);
+  g.SetRows(app.Doc.NEntRec + 2);
+  if (app.Doc.NEntRec < 1) {
     g.SetCurrent(1, 1);
     if (app.IsKembo()) g.SetText(1, 1, "00:00:00");
   }

@@ -80,7 +80,7 @@ TEST_F(StartupTest, ADamagedNamedTemplateIsReportedAndPassedOver) {
   const std::string reported =
       "Message[Warning] TALO/KEMBO/SOLKシステムエラー: ファイルプロパティファイルが読み込めません\n" + dir.File("broken.ifp");
   EXPECT_EQ(ui.log[0].rfind(reported, 0), 0u) << ui.log[0];
-  EXPECT_EQ(app.FileProperty.SystemName, "TALO");
+  EXPECT_EQ(app.Doc.FileProperty.SystemName, "TALO");
   EXPECT_EQ(app.Settings.PropFilePath, dir.File("normal.ifp"));
 
   // A damaged normal.ifp with no other template ends the start as before.

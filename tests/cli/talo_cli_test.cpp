@@ -231,10 +231,10 @@ TEST(TaloCli, ConversionsSideBySideKeepTheirOwnData) {
       back.DataFilePath = f.dir.File(name + ".crd");
       ReadDataFile(back, ui);
       ASSERT_TRUE(back.LoadOk) << name << " round " << round;
-      ASSERT_EQ(back.NEntRec, kRecords) << name;
+      ASSERT_EQ(back.Doc.NEntRec, kRecords) << name;
       for (int r = 1; r <= kRecords; r += 37)
-        EXPECT_EQ(back.Grid.Text(r, 1), "人" + std::to_string(k) + "-" + std::to_string(r)) << name << " round " << round;
-      EXPECT_EQ(back.Grid.Text(kRecords, 3), std::to_string(100 + k)) << name;
+        EXPECT_EQ(back.Doc.Cells.Text(r, 1), "人" + std::to_string(k) + "-" + std::to_string(r)) << name << " round " << round;
+      EXPECT_EQ(back.Doc.Cells.Text(kRecords, 3), std::to_string(100 + k)) << name;
     }
   }
   // Only the inputs, the outputs with their backups and the fixture's files remain.

@@ -85,7 +85,7 @@ TEST(Csv, ImportThroughTheDataFileReader) {
   dir.WriteBytes("blank.csv", "No.,a,b\r\n1,x,y\r\n2, ,\r\n");
   app.CsvFilePath = dir.File("blank.csv");
   ASSERT_EQ(ReadDataFileWithReason(app, ui), "");
-  EXPECT_EQ(app.NEntRec, 2);
+  EXPECT_EQ(app.Doc.NEntRec, 2);
 
   // Too many columns, an open quote and invalid CP932 are refused.
   std::string wide = "No.";

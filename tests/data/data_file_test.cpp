@@ -204,10 +204,10 @@ TEST(DataFile, BlankRecordsAreNeverDropped) {
   for (int cycle = 0; cycle < 3; ++cycle) {
     App back = f.Load("a.crd");
     ASSERT_TRUE(back.LoadOk);
-    EXPECT_EQ(back.NEntRec, 5) << "cycle " << cycle;
-    EXPECT_EQ(back.Grid.Rows(), 51);
-    EXPECT_EQ(back.Grid.Text(5, 0), "5");
-    EXPECT_EQ(back.Grid.Text(6, 0), "");
+    EXPECT_EQ(back.Doc.NEntRec, 5) << "cycle " << cycle;
+    EXPECT_EQ(back.Doc.Cells.Rows(), 51);
+    EXPECT_EQ(back.Doc.Cells.Text(5, 0), "5");
+    EXPECT_EQ(back.Doc.Cells.Text(6, 0), "");
     back.DataFilePath = f.dir.File("a.crd");
     ASSERT_TRUE(WriteDataFile(back, f.ui));
   }
@@ -227,7 +227,7 @@ TEST(DataFile, TheProgramFolderIsNeverWritten) {
   ASSERT_TRUE(f.Save("data/a.crd")) << ::testing::PrintToString(f.ui.log);
   App back = f.Load("data/a.crd");
   ASSERT_TRUE(back.LoadOk);
-  EXPECT_EQ(back.Grid.Text(1, 1), "170");
+  EXPECT_EQ(back.Doc.Cells.Text(1, 1), "170");
   EXPECT_EQ(f.dir.ReadBytes("victim"), "keep");
   std::vector<std::string> data;
   for (const auto& e : std::filesystem::directory_iterator(f.dir.File("data"))) data.push_back(e.path().filename().string());
@@ -406,7 +406,7 @@ TEST(DataFile, SizesBeyondADataSetAreRefused) {
   WriteContainer(f.dir, "full.crd", {{"wk1.tmp", text}, {"wk2.tmp", full}});
   App back = f.Load("full.crd");
   EXPECT_TRUE(back.LoadOk);
-  EXPECT_EQ(back.NEntRec, 9999);
+  EXPECT_EQ(back.Doc.NEntRec, 9999);
 }
 
 TEST(DataFile, OversizedMemberIsRefused) {

@@ -38,19 +38,19 @@ std::string Cell(int version, int r, int i) { return std::to_string((r * 31 + i 
 
 // The data set of one version; its number stands in cell (1, 1).
 void Fill(App& app, int version) {
-  app.NEntRec = kRecords;
-  app.NEntItem = kItems;
+  app.Doc.NEntRec = kRecords;
+  app.Doc.NEntItem = kItems;
   for (int r = 1; r <= kRecords; ++r) {
-    app.Grid.SetText(r, 0, std::to_string(r));
-    for (int i = 1; i <= kItems; ++i) app.Grid.SetText(r, i, Cell(version, r, i));
+    app.Doc.Cells.SetText(r, 0, std::to_string(r));
+    for (int i = 1; i <= kItems; ++i) app.Doc.Cells.SetText(r, i, Cell(version, r, i));
   }
-  app.Grid.SetText(1, 1, "v" + std::to_string(version));
-  for (int i = 1; i <= kItems; ++i) app.Grid.SetText(0, i, "");
+  app.Doc.Cells.SetText(1, 1, "v" + std::to_string(version));
+  for (int i = 1; i <= kItems; ++i) app.Doc.Cells.SetText(0, i, "");
 }
 
 // The CSV text the export of the filled grid writes (all item names blank).
 std::size_t ExportHash(const App& app) {
-  return std::hash<std::string>{}(GridToCsv(app.Grid, kRecords + 1, kItems + 1));
+  return std::hash<std::string>{}(GridToCsv(app.Doc.Cells, kRecords + 1, kItems + 1));
 }
 
 bool Fail(const std::string& what) {
@@ -67,13 +67,13 @@ bool DataFileWhole(const std::string& folder, const std::string& path, int newes
   app.DataFilePath = path;
   std::string why = ReadDataFileWithReason(app, ui);
   if (!app.LoadOk) return Fail(path + " does not read: " + why);
-  if (app.NEntRec != kRecords) return Fail(path + ": " + std::to_string(app.NEntRec) + " records");
-  std::string mark(app.Grid.Text(1, 1));
+  if (app.Doc.NEntRec != kRecords) return Fail(path + ": " + std::to_string(app.Doc.NEntRec) + " records");
+  std::string mark(app.Doc.Cells.Text(1, 1));
   int version = mark.size() > 1 && mark[0] == 'v' ? std::atoi(mark.c_str() + 1) : -1;
   if (version < 0 || version > newest) return Fail(path + ": unknown version " + mark);
   for (int r = 1; r <= kRecords; ++r)
     for (int i = 1; i <= kItems; ++i)
-      if ((r > 1 || i > 1) && app.Grid.Text(r, i) != Cell(version, r, i))
+      if ((r > 1 || i > 1) && app.Doc.Cells.Text(r, i) != Cell(version, r, i))
         return Fail(path + ": cell " + std::to_string(r) + "/" + std::to_string(i) + " differs from version " + mark);
   return true;
 }
@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
   app.DataFilePath = folder + "無題.crd";
   ReadDataFile(app, ui);
   if (!app.LoadOk) return 2;
-  app.Grid.SetRows(kRecords + 2);
+  app.Doc.Cells.SetRows(kRecords + 2);
   std::vector<std::size_t> exports;
   auto save = [&](int version) {
     Fill(app, version);
