@@ -76,13 +76,9 @@ std::string ExportText(const PageDocument& doc, std::string_view newline) {
 }
 
 OutputResult SaveReportText(const PageDocument& doc, const std::string& path) {
-  const std::string tmp = ReplaceLastThree(path, "tmp");
-  std::string error = WriteFileSynced(tmp, "\xEF\xBB\xBF" + ExportText(doc, "\r\n"));
+  std::string error =
+      ReplaceFileContents(path, "\xEF\xBB\xBF" + ExportText(doc, "\r\n"), ReplaceLastThree(path, "tmp"), "");
   if (!error.empty()) return OutputResult::Failed(error);
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return OutputResult::Failed("名前を変更できません");
-  }
   return OutputResult::Done();
 }
 

@@ -226,6 +226,26 @@ void RemoveStaleTempFiles(const std::string& tmpBase) {
   ::closedir(d);
 }
 
+std::string WriteFileSynced(const std::string& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return Failure("ファイルを作成できません", path, errno);
+  std::string error;
+  if (!WriteAllTo(fd, bytes) || ::fsync(fd) != 0) error = Failure("ファイルを書き込めません", path, errno);
+  if (::close(fd) != 0 && error.empty()) error = Failure("ファイルを書き込めません", path, errno);
+  if (!error.empty()) ::unlink(path.c_str());
+  return error;
+}
+
+std::string ReplaceKeepingBackup(const std::string& tmpPath, const std::string& target,
+                                 const std::string& bakPath) {
+  if (IsRegularFile(target)) {
+    if (std::string e = MakeBackup(target, bakPath, tmpPath, BackupBy::LinkOrCopy); !e.empty()) return e;
+  }
+  if (::rename(tmpPath.c_str(), target.c_str()) != 0) return Failure("ファイルを置き換えられません", target, errno);
+  SyncFolder(target);
+  return {};
+}
+
 std::string ReplaceFileContents(const std::string& target, std::string_view bytes,
                                 const std::string& tmpBase, const std::string& bakPath, BackupBy backup) {
   RemoveStaleTempFiles(tmpBase);

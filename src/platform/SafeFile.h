@@ -37,6 +37,16 @@ std::string ReplaceFileContents(const std::string& target, std::string_view byte
                                 const std::string& tmpBase, const std::string& bakPath,
                                 BackupBy backup = BackupBy::LinkOrCopy);
 
+// Writes the bytes to `path` (created or truncated, never through a link)
+// and flushes them to disk; a failed write removes the partial file. For a
+// file that other processes may write too, use ReplaceFileContents.
+std::string WriteFileSynced(const std::string& path, std::string_view bytes);
+
+// Puts the finished file `tmpPath` in place of `target`, keeping the present
+// `target` as `bakPath` (made as in ReplaceFileContents).
+std::string ReplaceKeepingBackup(const std::string& tmpPath, const std::string& target,
+                                 const std::string& bakPath);
+
 // Removes the temporary files "<tmpBase>.<pid>.<random>" whose process has
 // ended and which nobody holds open.
 void RemoveStaleTempFiles(const std::string& tmpBase);
