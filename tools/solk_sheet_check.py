@@ -125,23 +125,16 @@ def run(args):
     return subprocess.run(args, check=True, capture_output=True).stdout.decode("utf-8")
 
 
-def key(line):
-    # A sentence that wraps at the right margin loses the blank it broke at
-    # in the text export; sentences are compared without half-width blanks.
-    return line.replace(" ", "") if line[:1] in ("・", "○") else line
-
-
 def subsequence(expected, lines, what):
     """The expected lines, in order; a sentence that a page break cut in two
     (the export ends the line at the page's end) matches its two halves."""
     i = 0
     for e in expected:
-        e = key(e)
-        while i < len(lines) and key(lines[i]) != e and not (i + 1 < len(lines) and key(lines[i] + lines[i + 1]) == e):
+        while i < len(lines) and lines[i] != e and not (i + 1 < len(lines) and lines[i] + lines[i + 1] == e):
             i += 1
         if i == len(lines):
             raise SystemExit(f"{what}: not found in order: {e!r}")
-        i += 2 if key(lines[i]) != e else 1
+        i += 2 if lines[i] != e else 1
 
 
 def person_values(row):

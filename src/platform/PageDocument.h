@@ -32,6 +32,7 @@ struct ReadingStep {
   Kind kind = Kind::Run;
   std::size_t item = 0;            // Run, Placed: index of the text in the page's items
   std::vector<std::string> cells;  // TableRow: the row's cell texts
+  std::string gap;                 // Run, Placed: the blank a wrap broke at, read after the text
 };
 
 struct ReportPage {

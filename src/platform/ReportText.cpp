@@ -52,6 +52,7 @@ std::string ExportText(const PageDocument& doc, std::string_view newline) {
           [[fallthrough]];
         case ReadingStep::Kind::Run:
           if (step.item < page.items.size()) line += page.items[step.item].text;
+          line += step.gap;
           open = true;
           break;
         case ReadingStep::Kind::LineEnd:

@@ -245,6 +245,9 @@ void ReportView::PlaceSegment(std::string_view segment) {
       AddText(x_, y_, segment.substr(0, fit.take), fit.width,
               placed_ ? ReadingStep::Kind::Placed : ReadingStep::Kind::Run);
       placed_ = false;
+      // The blank the line broke at is not drawn, but the text export
+      // reads the sentence whole again.
+      if (fit.skip > fit.take) CurrentPage().reading.back().gap = segment.substr(fit.take, fit.skip - fit.take);
     }
     x_ += fit.width;
     segment.remove_prefix(fit.skip);

@@ -21,6 +21,9 @@ TEST(ReportTextExport, ReadingOrderOfRunsPlacedTextsTablesAndPages) {
   // A run longer than a line wraps on paper but stays one line of text.
   const std::string longRun(120, 'x');
   doc.Text(longRun + "\r\n");
+  // ...also where it broke at a blank, which is not drawn.
+  const std::string words = "(改善スコア " + std::string(100, 'y') + " 0.30点)";
+  doc.Text(words + "\r\n");
   doc.StartTable();
   doc.SetTableRows(2);
   doc.SetTableCols(3);
@@ -46,11 +49,11 @@ TEST(ReportTextExport, ReadingOrderOfRunsPlacedTextsTablesAndPages) {
   ASSERT_GT(doc.Page(0).items.size(), 3u);
 
   EXPECT_EQ(ExportText(doc.Output()),
-            "title ver.1\r\n\r\n" + longRun +
+            "title ver.1\r\n\r\n" + longRun + "\r\n" + words +
                 "\r\n作業\t\t計\r\ntwo lines\ta\tb\r\n\r\nafter\r\nplaced1\r\nplaced2 joined\r\n"
                 "placed3\r\nflow\r\n\f\r\npage2\r\n");
   EXPECT_EQ(ExportText(doc.Output(), "\n"),
-            "title ver.1\n\n" + longRun +
+            "title ver.1\n\n" + longRun + "\n" + words +
                 "\n作業\t\t計\ntwo lines\ta\tb\n\nafter\nplaced1\nplaced2 joined\nplaced3\nflow\n\f\npage2\n");
 
   ReportView empty;
