@@ -55,44 +55,44 @@ void Run(benchmark::State& state, int used, Setup setup, Command command) {
 }
 
 void BM_InsertOneItem(benchmark::State& state) {
-  Run(state, 400, [](talo::App& app, talo::Ui&) { app.Doc.Cells.SetCurrent(1, 2); }, talo::InsItem);
+  Run(state, 400, [](talo::App& app, talo::Ui&) { app.View.SetCurrent(1, 2); }, talo::InsItem);
 }
 BENCHMARK(BM_InsertOneItem)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DeleteTenItems(benchmark::State& state) {
   Run(state, 400, [](talo::App& app, talo::Ui&) {
-    app.Doc.Cells.SetCurrent(1, 2);
-    app.Doc.Cells.SetSelection(1, 11);
+    app.View.SetCurrent(1, 2);
+    app.View.SetSelection(1, 11);
   }, talo::DelItem);
 }
 BENCHMARK(BM_DeleteTenItems)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PasteTwentyItemColumns(benchmark::State& state) {
   Run(state, 400, [](talo::App& app, talo::Ui& ui) {
-    app.Doc.Cells.SetCurrent(1, 1);
-    app.Doc.Cells.SetSelection(9999, 20);
+    app.View.SetCurrent(1, 1);
+    app.View.SetSelection(9999, 20);
     talo::CopyRec(app, ui);
-    app.Doc.Cells.SetCurrent(1, 3);
+    app.View.SetCurrent(1, 3);
   }, talo::PasteRec);
 }
 BENCHMARK(BM_PasteTwentyItemColumns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DeleteThousandRecords(benchmark::State& state) {
   Run(state, 512, [](talo::App& app, talo::Ui&) {
-    app.Doc.Cells.SetCurrent(10, 1);
-    app.Doc.Cells.SetSelection(1009, 1);
+    app.View.SetCurrent(10, 1);
+    app.View.SetSelection(1009, 1);
   }, talo::DelRec);
 }
 BENCHMARK(BM_DeleteThousandRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PasteThousandRecords(benchmark::State& state) {
   Run(state, 512, [](talo::App& app, talo::Ui& ui) {
-    app.Doc.Cells.SetCurrent(1, 1);
-    app.Doc.Cells.SetSelection(1000, 512);
+    app.View.SetCurrent(1, 1);
+    app.View.SetSelection(1000, 512);
     talo::CopyRec(app, ui);
     app.Doc.NEntRec = 8999;  // room for the copies
     app.Doc.Cells.SetRows(9001);
-    app.Doc.Cells.SetCurrent(5, 1);
+    app.View.SetCurrent(5, 1);
   }, talo::PasteRec);
 }
 BENCHMARK(BM_PasteThousandRecords)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -42,8 +42,8 @@ void FillGrid(talo::App& app) {
   std::size_t k = 0;
   for (int r = 1; r <= 9999; ++r)
     for (int c = 1; c <= 512; ++c) app.Doc.Cells.SetText(r, c, samples[k++ % samples.size()]);
-  app.Doc.Cells.SetCurrent(1, 1);
-  app.Doc.Cells.SetSelection(9999, 512);
+  app.View.SetCurrent(1, 1);
+  app.View.SetSelection(9999, 512);
 }
 
 void BM_ScanWithoutMatch(benchmark::State& state) {

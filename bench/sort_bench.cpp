@@ -24,9 +24,8 @@ void BM_SortTextKey(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     talo::CellStore g = Records(9999);
-    g.SetColSort(1, talo::SortMode::TextAscending);
     state.ResumeTiming();
-    g.SortRows({1}, 1, 9999);
+    g.SortRows({{1, talo::SortMode::TextAscending}}, 1, 9999);
     benchmark::DoNotOptimize(g.Text(1, 1));
   }
 }
@@ -36,9 +35,8 @@ void BM_SortNumericKey(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     talo::CellStore g = Records(9999);
-    g.SetColSort(2, talo::SortMode::NumericDescending);
     state.ResumeTiming();
-    g.SortRows({2}, 1, 9999);
+    g.SortRows({{2, talo::SortMode::NumericDescending}}, 1, 9999);
     benchmark::DoNotOptimize(g.Text(1, 2));
   }
 }

@@ -142,7 +142,7 @@ void MakeFullDataSet(App& app, std::uint32_t seed) {
     g.SetRowTexts(r, row);
   }
   app.Doc.NEntRec = kFullRecords;
-  g.SetCurrent(1, 1);
+  app.View.SetCurrent(1, 1);
 }
 
 }  // namespace talo::bench

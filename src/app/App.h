@@ -9,7 +9,10 @@
 
 #include "app/MenuState.h"
 #include "app/ReportShelf.h"
+#include "data/DocChange.h"
+#include "data/DocCommand.h"
 #include "data/Document.h"
+#include "editor/GridViewState.h"
 #include "fitness/SolkState.h"
 #include "platform/ReportView.h"  // reports are written with it
 #include "posture/KemboState.h"
@@ -29,6 +32,9 @@ struct App {
 
   AppSettings Settings;
   Document Doc;  // the open data file (or the template's empty one)
+  GridViewState View;  // the data window's current cell, selection and colours
+  CommandHistory History;  // applied changes of Doc, for undoing
+  std::vector<DocListener*> DocListeners;  // views told of every change of Doc
 
   int CurRec = 1;
   int CurItem = 1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/DocumentLayout.h"
 #include "data/GridMember.h"
 #include "data/PropertyFile.h"
 #include "data/Csv.h"
@@ -106,7 +107,7 @@ CellAlign AlignOf(int type) { return IsLeftAligned(type) ? CellAlign::Left : Cel
 // After a save the grid shows its record rows again and, in the general
 // system, all item columns with their headings, alignments and widths.
 void RestoreGrid(App& app) {
-  int rows = (app.Doc.NEntRec < 50 ? 50 : app.Doc.NEntRec + 1) + 1;
+  int rows = GridRowsFor(app.Doc.NEntRec, app.NMinRow, app.NMaxRec);
   if (app.Doc.Cells.Rows() != rows) app.Doc.Cells.SetRows(rows);
   if (IsGeneralSystem(app) && app.Doc.Cells.Cols() < app.NMaxItem + 1) {
     int from = app.Doc.Cells.Cols();
@@ -318,7 +319,7 @@ std::string FinishLoad(App& app, int itemCountRead, bool csv) {
   app.Doc.NEntRec = std::max(g.Rows() - 1, 0);
   g.SetRows(app.Doc.NEntRec + 2);
   if (app.Doc.NEntRec < 1) {
-    g.SetCurrent(1, 1);
+    app.View.SetCurrent(1, 1);
     if (app.IsKembo()) g.SetText(1, 1, "00:00:00");
   }
   for (int r = 1; r <= app.Doc.NEntRec; ++r) g.SetText(r, 0, std::to_string(r));
@@ -334,8 +335,8 @@ std::string FinishLoad(App& app, int itemCountRead, bool csv) {
   }
   app.CurRec = 1;
   app.CurItem = 1;
-  g.SetRows((app.Doc.NEntRec < 50 ? 50 : app.Doc.NEntRec + 1) + 1);
-  g.SetCurrent(1, 1);
+  g.SetRows(GridRowsFor(app.Doc.NEntRec, app.NMinRow, app.NMaxRec));
+  app.View.SetCurrent(1, 1);
   return {};
 }
 

@@ -17,6 +17,7 @@ struct FilePropertyData {
   std::string FileType;
   std::string UserName;
   std::array<std::string, 4> FileComment;
+  bool operator==(const FilePropertyData&) const = default;
 };
 
 struct Document {
@@ -27,6 +28,12 @@ struct Document {
   int NEntRec = 0;
   int NEntItem = 0;
   int NHiddenItem = 0;
+
+  // Same file properties, item table, cells, column settings and counts.
+  bool SameAs(const Document& o) const {
+    return FileProperty == o.FileProperty && ItemTable == o.ItemTable && Cells.SameAs(o.Cells) &&
+           NEntRec == o.NEntRec && NEntItem == o.NEntItem && NHiddenItem == o.NHiddenItem;
+  }
 
   bool IsKembo() const { return FileProperty.SystemName == "KEMBO"; }
   bool IsSolk() const { return FileProperty.SystemName == "SOLK"; }

@@ -1,6 +1,7 @@
 #include "data/FilePropertyForm.h"
 
-#include "app/Menus.h"
+#include "app/EditPath.h"
+#include "data/DocCommands.h"
 #include "data/TimeText.h"
 #include "platform/Text.h"
 
@@ -22,19 +23,18 @@ FilePropertyFields FilePropertyOpen(const App& app) {
 }
 
 bool FilePropertyDecide(App& app, Ui& ui, FilePropertyFields& f) {
+  FilePropertyData next = app.Doc.FileProperty;
   bool changed = false;
   std::string user = Trim(f.userName);
-  if (user != app.Doc.FileProperty.UserName) {
-    app.Doc.FileProperty.UserName = user;
+  if (user != next.UserName) {
+    next.UserName = user;
     changed = true;
   }
   if (f.fileTypeIndex == 1) {
     std::string interval = f.comments[1];
     if (!NormalizeTimeText(interval).empty()) {
-      if (changed) {
-        app.Modified = true;
-        UpdateMenus(app, ui);
-      }
+      // The user name is taken over all the same.
+      if (changed) Execute(app, ui, std::make_unique<SetFilePropertiesCommand>(std::move(next)));
       ui.Message("記録間隔のデータ書式が不正です", "設定エラー", Icon::Warning);
       return false;
     }
@@ -42,15 +42,12 @@ bool FilePropertyDecide(App& app, Ui& ui, FilePropertyFields& f) {
   }
   for (std::size_t k = 0; k < 4; ++k) {
     std::string text = Trim(f.comments[k]);
-    if (text != app.Doc.FileProperty.FileComment[k]) {
-      app.Doc.FileProperty.FileComment[k] = text;
+    if (text != next.FileComment[k]) {
+      next.FileComment[k] = text;
       changed = true;
     }
   }
-  if (changed) {
-    app.Modified = true;
-    UpdateMenus(app, ui);
-  }
+  if (changed) Execute(app, ui, std::make_unique<SetFilePropertiesCommand>(std::move(next)));
   return true;
 }
 

@@ -21,6 +21,7 @@ enum ItemType : int {
 struct CodeEntry {
   std::string CodeValue;
   std::string CodeLabel;
+  bool operator==(const CodeEntry&) const = default;
 };
 
 struct ItemDef {
@@ -42,6 +43,8 @@ struct ItemDef {
   const std::string& MinValue() const { return Code(1).CodeValue; }
   const std::string& MaxValue() const { return Code(2).CodeValue; }
   const std::string& ClassWidth() const { return Code(3).CodeValue; }
+
+  bool operator==(const ItemDef&) const = default;
 };
 
 // Storage for items 0..512 whatever the system.

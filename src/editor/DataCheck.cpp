@@ -17,8 +17,8 @@ void CheckAllData(App& app, Ui& ui) {
   app.AbortRequested = 0;
   StatusLogClear(app, ui);
   BeginProgress(app, ui, "データチェック");
-  app.CurRec = app.Doc.Cells.Row();
-  app.CurItem = app.Doc.Cells.Col();
+  app.CurRec = app.View.Row();
+  app.CurItem = app.View.Col();
 
   const int items = std::min(app.Doc.NEntItem, static_cast<int>(app.Doc.ItemTable.size()) - 1);
   long long errors = 0;

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "app/Menus.h"
+#include "app/EditPath.h"
 #include "data/DataFile.h"
+#include "data/DocumentLayout.h"
+#include "data/DocCommands.h"
 #include "editor/Validate.h"
 #include "posture/Owas.h"
 #include "platform/Text.h"
@@ -22,9 +25,6 @@ std::string AsciiLower(std::string_view s) {
   return out;
 }
 
-// Grid rows for n records: at least 50 record rows and one empty row after
-// the last record, plus the heading row.
-int GridRowsFor(const App& app) { return std::max(app.NMinRow, app.Doc.NEntRec + 1) + 1; }
 
 }  // namespace
 
@@ -154,7 +154,7 @@ bool DataWindow::Load() {
   ShowLoadedGrid();
   app_.Modified = false;
   SetMenusFileOpen(app_, ui_);
-  if (app_.IsKembo()) DrawRowPosture(app_.Doc.Cells.Row());
+  if (app_.IsKembo()) DrawRowPosture(app_.View.Row());
   const char* icon = app_.IsKembo() ? "kembo.ico" : app_.IsSolk() ? "solk.ico" : "talo.ico";
   view_.SetIcon(app_.ProgramFile(icon));
   if (!TrimView(app_.DataFilePath).empty()) ui_.SetMainCaption(MainCaption(app_));
@@ -168,23 +168,13 @@ void DataWindow::ShowLoadedGrid() {
   if (grid.Cols() < app_.Doc.NEntItem + 1) grid.SetCols(app_.Doc.NEntItem + 1);
   grid.SetFixedRows(1);
   grid.SetFixedCols(1);
-  grid.SetRows(std::max(grid.Rows(), GridRowsFor(app_)));
-  grid.SetText(0, 0, "No.");
-  for (int r = 1; r <= app_.Doc.NEntRec; ++r) grid.SetText(r, 0, std::to_string(r));
-  app_.Doc.NHiddenItem = 0;
-  for (int c = 0; c <= app_.Doc.NEntItem; ++c) {
-    const ItemDef& item = app_.Doc.ItemTable[static_cast<std::size_t>(c)];
-    if (c > 0) {
-      grid.SetText(0, c, ItemHeading(c, Trim(item.Name)));
-      grid.SetColAlign(c, IsLeftAligned(item.Type) ? CellAlign::Left : CellAlign::Right);
-      if (item.Hidden) ++app_.Doc.NHiddenItem;
-    }
-    grid.SetColWidth(c, item.Width);
-    grid.SetColHidden(c, c > 0 && item.Hidden);
-  }
+  grid.SetRows(std::max(std::min(grid.Rows(), app_.NMaxRec + 1), GridRowsFor(app_.Doc.NEntRec, app_.NMinRow, app_.NMaxRec)));
+  Renumber(app_.Doc, 1);
+  LayoutColumns(app_.Doc, app_.Doc.NEntItem);
   app_.CurRec = 1;
   app_.CurItem = 1;
-  grid.SetCurrent(1, 1);
+  app_.History.Clear();
+  app_.View.Reset();
   // A file without records starts in the new-record row.
   if (app_.Doc.NEntRec < 1) FillNewRecordRow(1);
   view_.ShowPosture(app_.IsKembo());
@@ -250,53 +240,54 @@ void DataWindow::Closed() {
 
 // ---- current cell --------------------------------------------------------
 
-std::string DataWindow::Caption() const { return DataWindowCaption(app_.Doc.Cells.Row(), app_.Doc.NEntRec); }
+std::string DataWindow::Caption() const { return DataWindowCaption(app_.View.Row(), app_.Doc.NEntRec); }
 
 void DataWindow::UpdateCaption() { view_.SetCaption(Caption()); }
 
-void DataWindow::ShowItemInfo() { view_.SetItemInfo(ItemInfoText(app_, app_.Doc.Cells.Col())); }
+void DataWindow::ShowItemInfo() { view_.SetItemInfo(ItemInfoText(app_, app_.View.Col())); }
 
 void DataWindow::SyncCurrentCell() {
-  app_.CurRec = app_.Doc.Cells.Row();
-  app_.CurItem = app_.Doc.Cells.Col();
+  app_.CurRec = app_.View.Row();
+  app_.CurItem = app_.View.Col();
   if (app_.IsKembo() && app_.CurRec <= app_.Doc.NEntRec + 1) DrawRowPosture(app_.CurRec);
 }
 
 void DataWindow::RowColChanged() {
-  app_.CurRec = app_.Doc.Cells.Row();
-  app_.CurItem = app_.Doc.Cells.Col();
+  app_.CurRec = app_.View.Row();
+  app_.CurItem = app_.View.Col();
   ShowItemInfo();
   UpdateCaption();
-  if (app_.IsKembo()) DrawRowPosture(app_.Doc.Cells.Row());
+  if (app_.IsKembo()) DrawRowPosture(app_.View.Row());
 }
 
 std::pair<int, int> DataWindow::MoveTo(int row, int col) {
-  CellStore& grid = app_.Doc.Cells;
+  const CellStore& grid = app_.Doc.Cells;
+  GridViewState& cursor = app_.View;
   row = std::clamp(row, 1, std::max(1, grid.Rows() - 1));
   col = std::clamp(col, 1, std::max(1, grid.Cols() - 1));
-  const int oldRow = grid.Row();
-  const int oldCol = grid.Col();
+  const int oldRow = cursor.Row();
+  const int oldCol = cursor.Col();
   if (row == oldRow && col == oldCol) return {row, col};
-  grid.SetCurrent(row, col);
+  cursor.SetCurrent(row, col);
   RowColChanged();
   AfterRowColChange(oldRow, row);
-  view_.CurrentCellSet(grid.Row(), grid.Col());
-  return {grid.Row(), grid.Col()};
+  view_.CurrentCellSet(cursor.Row(), cursor.Col());
+  return {cursor.Row(), cursor.Col()};
 }
 
 void DataWindow::AfterRowColChange(int oldRow, int newRow) {
-  CellStore& grid = app_.Doc.Cells;
+  GridViewState& cursor = app_.View;
   const int m = app_.Doc.NEntRec + 1;
-  if (m >= grid.Rows()) return;  // no new-record row: the record limit is reached
+  if (m >= app_.Doc.Cells.Rows()) return;  // no new-record row: the record limit is reached
   if (oldRow == m) ClearRow(m);
   if (newRow >= m) {
     FillNewRecordRow(m);
-    int col = grid.Col();
-    int row = grid.Row();
+    int col = cursor.Col();
+    int row = cursor.Row();
     if (newRow != oldRow && app_.Doc.NEntItem >= 2) col = 2;
     if (newRow > m) row = m;
-    if (row != grid.Row() || col != grid.Col()) {
-      grid.SetCurrent(row, col);
+    if (row != cursor.Row() || col != cursor.Col()) {
+      cursor.SetCurrent(row, col);
       RowColChanged();
     }
   }
@@ -331,7 +322,7 @@ void DataWindow::DrawRowPosture(int row) {
 
 // ---- the edit road -------------------------------------------------------
 
-bool DataWindow::ValidateEdit(int row, int col, std::string& text) {
+bool DataWindow::ValidateEdit(int /*row*/, int col, std::string& text) {
   if (validating_) return true;
   validating_ = true;
   std::string value = text;
@@ -345,48 +336,27 @@ bool DataWindow::ValidateEdit(int row, int col, std::string& text) {
     text = item.Missing;
   else
     text.clear();
-  if (TrimView(app_.Doc.Cells.Text(row, col)) != TrimView(text)) {
-    app_.Modified = true;
-    UpdateMenus(app_, ui_);
-  }
   return true;
-}
-
-void DataWindow::AfterEdit(int row, int col) {
-  CellStore& grid = app_.Doc.Cells;
-  if (row > app_.Doc.NEntRec) {
-    grid.SetText(row, 0, std::to_string(row));
-    app_.Doc.NEntRec += 1;
-    // One empty row stays after the last record, up to the record limit.
-    const int rows = std::min(GridRowsFor(app_), app_.NMaxRec + 1);
-    if (grid.Rows() < rows) {
-      grid.SetRows(rows);
-      view_.RowCountChanged();
-    }
-    app_.Modified = true;
-    UpdateMenus(app_, ui_);
-    UpdateCaption();
-  }
-  app_.Modified = true;
-  if (app_.IsKembo()) {
-    if (col >= 2 && col <= 5) {
-      std::string ac = JudgeAc(app_, grid.Text(row, 2), grid.Text(row, 3), grid.Text(row, 4), grid.Text(row, 5));
-      if (ac.empty()) ac = app_.Doc.ItemTable[6].Missing;
-      if (ac != TrimView(grid.Text(row, 6))) {
-        grid.SetText(row, 6, ac);
-        app_.Modified = true;
-        UpdateMenus(app_, ui_);
-      }
-    }
-    DrawRowPosture(row);
-  }
-  view_.RowChanged(row);
 }
 
 bool DataWindow::CommitEdit(int row, int col, std::string& text) {
   if (!ValidateEdit(row, col, text)) return false;
-  app_.Doc.Cells.SetText(row, col, text);
-  AfterEdit(row, col);
+  const CellStore& grid = app_.Doc.Cells;
+  // One empty row stays after the last record, up to the record limit:
+  // typing into it makes a new record, nothing beyond it can be typed.
+  if (row > app_.Doc.NEntRec + 1 || row > app_.NMaxRec) return false;
+  std::vector<CellEdit> edits{{row, col, text}};
+  const bool newRecord = row > app_.Doc.NEntRec;
+  if (app_.IsKembo() && col >= 2 && col <= 5) {
+    std::string part[4];
+    for (int c = 2; c <= 5; ++c) part[c - 2] = c == col ? text : std::string(grid.Text(row, c));
+    std::string ac = JudgeAc(app_, part[0], part[1], part[2], part[3]);
+    if (ac.empty()) ac = app_.Doc.ItemTable[6].Missing;
+    if (ac != TrimView(grid.Text(row, 6))) edits.push_back({row, 6, ac});
+  }
+  Execute(app_, ui_, std::make_unique<SetCellsCommand>(std::move(edits), LimitsOf(app_), newRecord ? row : 0));
+  if (newRecord) UpdateCaption();
+  if (app_.IsKembo()) DrawRowPosture(row);
   return true;
 }
 
@@ -407,19 +377,19 @@ void DataWindow::ColumnResized(int col, int twips) {
 
 void DataWindow::RecTop() {
   if (!app_.FileOpened) return;
-  MoveTo(1, app_.Doc.Cells.Col());
+  MoveTo(1, app_.View.Col());
   SyncCurrentCell();
 }
 
 void DataWindow::RecLast() {
   if (!app_.FileOpened) return;
-  MoveTo(std::max(1, app_.Doc.NEntRec), app_.Doc.Cells.Col());
+  MoveTo(std::max(1, app_.Doc.NEntRec), app_.View.Col());
   SyncCurrentCell();
 }
 
 void DataWindow::RecNew() {
   if (!app_.FileOpened) return;
-  MoveTo(app_.Doc.NEntRec + 1, app_.Doc.Cells.Col());
+  MoveTo(app_.Doc.NEntRec + 1, app_.View.Col());
   SyncCurrentCell();
 }
 

@@ -32,8 +32,6 @@ class DataWindowView {
   virtual void GridReset() {}
   // Cells of a row changed.
   virtual void RowChanged(int /*row*/) {}
-  // Rows were added at the end.
-  virtual void RowCountChanged() {}
   // The current cell was set by the rules; bring it into view.
   virtual void CurrentCellSet(int /*row*/, int /*col*/) {}
 };
@@ -117,9 +115,8 @@ class DataWindow {
   // the commit: `text` is left as typed. True: `text` is what goes into the
   // cell (canonical form, or the missing-value text for an emptied cell).
   bool ValidateEdit(int row, int col, std::string& text);
-  // After the validated text was stored in (row, col).
-  void AfterEdit(int row, int col);
-  // Validate, store and after-edit in one step, as the window commits.
+  // Validate and store in one step, as the window commits: one command
+  // with the cell, the KEMBO action category and a new record's number.
   bool CommitEdit(int row, int col, std::string& text);
 
   // Another window (the posture tablet) wrote the cells of `row`: show

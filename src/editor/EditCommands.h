@@ -1,9 +1,10 @@
 #pragma once
 // The commands that change the shape of the data: insert and delete items
 // (columns) and records (rows), copy and paste a block of cells, hide items
-// and show them all again. They act on App::Grid and the item table; the
-// selection is the rectangle between the grid's current cell and its
-// selection end (CellStore::RowSel/ColSel).
+// and show them all again. Each asks its questions, then runs one
+// reversible command through Execute; the selection is the rectangle
+// between the data window's current cell and its selection end
+// (App::View).
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,6 @@ namespace talo {
 class EditCommandsView {
  public:
   virtual ~EditCommandsView() = default;
-  // Rows or columns were inserted, removed or moved, or many cells changed:
-  // show the whole grid again (cells, headings, widths, hidden columns and
-  // the current cell).
-  virtual void GridChanged() {}
   virtual void SetCaption(std::string_view /*caption*/) {}
   virtual void ShowItemInfo() {}
   virtual void DrawPosture(std::string_view /*back*/, std::string_view /*arms*/, std::string_view /*legs*/,
@@ -34,10 +31,9 @@ std::string RecordCountCaption(int nEntRec);
 // The definition an item gets when deleting items frees it.
 ItemDef FreedItemDef();
 
-// Inserts `count` empty item columns before CurItem. Returns an empty text on
-// success, otherwise the message (the last items are in use) and nothing
-// changed.
-std::string InsertItems(App& app, int count);
+// Whether `count` empty item columns fit in before item `at`: an empty text,
+// or the message (the last items are in use).
+std::string CheckInsertItems(const App& app, int at, int count);
 
 void InsItem(App& app, Ui& ui, EditCommandsView& view);
 void DelItem(App& app, Ui& ui, EditCommandsView& view);

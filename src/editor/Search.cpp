@@ -8,7 +8,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "app/EditPath.h"
 #include "app/Menus.h"
+#include "data/DocCommands.h"
 #include "editor/DataWindow.h"
 #include "platform/Text.h"
 
@@ -98,7 +100,7 @@ bool SearchMatches(std::string_view cell, std::string_view sought, bool ignoreCa
 // ---- opening and closing -------------------------------------------------
 
 void SearchSession::SetUp() {
-  CellStore& grid = app_.Doc.Cells;
+  GridViewState& grid = app_.View;
   area_.r1 = std::min(grid.Row(), grid.RowSel());
   area_.r2 = std::max(grid.Row(), grid.RowSel());
   area_.c1 = std::min(grid.Col(), grid.ColSel());
@@ -135,7 +137,7 @@ bool SearchSession::Cancel() {
     return false;
   }
   Colour(kPlainColor);
-  CellStore& grid = app_.Doc.Cells;
+  GridViewState& grid = app_.View;
   if (DataWindow* w = view_.Window()) w->MoveTo(area_.r1, area_.c1);
   grid.SetCurrent(area_.r1, area_.c1);
   grid.SetSelection(area_.r2, area_.c2);
@@ -150,7 +152,7 @@ void SearchSession::Abandon() {
 }
 
 void SearchSession::Colour(std::uint32_t rgb) {
-  CellStore& grid = app_.Doc.Cells;
+  GridViewState& grid = app_.View;
   for (int c = area_.c1; c <= area_.c2; ++c)
     for (int r = area_.r1; r <= area_.r2; ++r) grid.SetCellBackColor(r, c, rgb);
   view_.CellsChanged(area_);
@@ -195,10 +197,8 @@ void SearchSession::ReplaceStep(bool replaceCurrent, bool forward) {
   replaceCurrent_ = replaceCurrent;
   TakeMode();
   if (started_ && replaceCurrent_ && SearchMatches(app_.Doc.Cells.Text(posRow_, posCol_), app_.ReplaceFrom, app_.IgnoreCase)) {
-    app_.Doc.Cells.SetText(posRow_, posCol_, app_.ReplaceTo);
-    app_.Modified = true;
-    UpdateMenus(app_, ui_);
-    view_.CellsChanged({posRow_, posRow_, posCol_, posCol_});
+    Execute(app_, ui_,
+            std::make_unique<SetCellsCommand>(std::vector<CellEdit>{{posRow_, posCol_, app_.ReplaceTo}}, LimitsOf(app_)));
   }
   Step(forward);
 }
@@ -271,10 +271,10 @@ void SearchSession::ShowMatch(int row, int col) {
   app_.CurRec = row;
   DataWindow* w = view_.Window();
   if (!w) {
-    app_.Doc.Cells.SetCurrent(row, col);
+    app_.View.SetCurrent(row, col);
     return;
   }
-  if (app_.Doc.Cells.Row() == row && app_.Doc.Cells.Col() == col)
+  if (app_.View.Row() == row && app_.View.Col() == col)
     w->SyncCurrentCell();  // already there: the figure is drawn again all the same
   else
     w->MoveTo(row, col);
@@ -289,27 +289,22 @@ void SearchSession::ReplaceAll() {
   const std::string to = app_.ReplaceTo;
   BeginRun();
   long long lastMs = NowMs();
-  int replaced = 0;
+  std::vector<CellEdit> edits;
   bool stopped = false;
   for (int c = area_.c1; c <= area_.c2 && !stopped; ++c) {
     for (int r = area_.r1; r <= area_.r2; ++r) {
-      if (matches(app_.Doc.Cells.Text(r, c))) {
-        app_.Doc.Cells.SetText(r, c, to);
-        ++replaced;
-      }
+      if (matches(app_.Doc.Cells.Text(r, c))) edits.push_back({r, c, to});
       if (!LetEventsRun(lastMs)) {
         stopped = true;
         break;
       }
     }
   }
-  if (replaced > 0 && app_.FileOpened) {
-    app_.Modified = true;
-    UpdateMenus(app_, ui_);
-    view_.CellsChanged(area_);
-  }
+  // What was found before a stop is replaced all the same, as one change.
+  const bool replaced = !edits.empty();
+  if (replaced && app_.FileOpened) Execute(app_, ui_, std::make_unique<SetCellsCommand>(std::move(edits), LimitsOf(app_)));
   EndRun();
-  if (!stopped && replaced == 0) NotFound("全置換終了");
+  if (!stopped && !replaced) NotFound("全置換終了");
 }
 
 }  // namespace talo

@@ -42,17 +42,12 @@ void CellStore::RowData::Truncate(int cols) {
 void CellStore::SetRows(int rows) {
   rows_ = std::max(0, rows);
   if (static_cast<int>(data_.size()) > rows_) data_.resize(static_cast<std::size_t>(rows_));
-  for (auto it = colors_.begin(); it != colors_.end();)
-    it = static_cast<int>(it->first >> 32) >= rows_ ? colors_.erase(it) : std::next(it);
 }
 
 void CellStore::SetCols(int cols) {
   cols = std::max(0, cols);
-  if (cols < cols_) {
+  if (cols < cols_)
     for (auto& r : data_) r.Truncate(cols);
-    for (auto it = colors_.begin(); it != colors_.end();)
-      it = static_cast<int>(it->first & 0xFFFFFFFFu) >= cols ? colors_.erase(it) : std::next(it);
-  }
   cols_ = cols;
   columns_.resize(static_cast<std::size_t>(cols_));
 }
@@ -102,61 +97,116 @@ bool CellStore::RowBlank(int row, int fromCol, int toCol, bool trimBlanks) const
   return true;
 }
 
-void CellStore::ClearCells() {
-  data_.clear();
-  colors_.clear();
-}
+void CellStore::ClearCells() { data_.clear(); }
 
 void CellStore::InsertRow(int at) {
   at = std::clamp(at, 0, rows_);
   ++rows_;
   if (at < static_cast<int>(data_.size())) data_.insert(data_.begin() + at, RowData{});
-  std::unordered_map<std::uint64_t, std::uint32_t> moved;
-  for (auto& [k, v] : colors_) {
-    int r = static_cast<int>(k >> 32), c = static_cast<int>(k & 0xFFFFFFFFu);
-    moved[Key(r >= at ? r + 1 : r, c)] = v;
-  }
-  colors_ = std::move(moved);
 }
 
 void CellStore::RemoveRow(int row) {
   if (row < 0 || row >= rows_) return;
   --rows_;
   if (row < static_cast<int>(data_.size())) data_.erase(data_.begin() + row);
-  std::unordered_map<std::uint64_t, std::uint32_t> moved;
-  for (auto& [k, v] : colors_) {
-    int r = static_cast<int>(k >> 32), c = static_cast<int>(k & 0xFFFFFFFFu);
-    if (r == row) continue;
-    moved[Key(r > row ? r - 1 : r, c)] = v;
-  }
-  colors_ = std::move(moved);
 }
 
 void CellStore::MoveColumn(int from, int to) {
   if (from < 0 || from >= cols_ || to < 0 || to >= cols_ || from == to) return;
-  std::vector<std::string> texts;
-  for (std::size_t r = 0; r < data_.size(); ++r) {
-    if (data_[r].ends.empty()) continue;
-    texts.assign(static_cast<std::size_t>(cols_), std::string());
-    for (int c = 0; c < cols_; ++c) texts[static_cast<std::size_t>(c)] = std::string(data_[r].Cell(c));
-    std::string moving = std::move(texts[static_cast<std::size_t>(from)]);
-    texts.erase(texts.begin() + from);
-    texts.insert(texts.begin() + to, std::move(moving));
-    SetRowTexts(static_cast<int>(r), texts);
+  if (from < to) RotateColumns(from, from + 1, to + 1);
+  else RotateColumns(to, from, from + 1);
+}
+
+void CellStore::RowData::Assign(const std::vector<std::string_view>& texts) {
+  std::size_t total = 0;
+  for (std::string_view t : texts) total += t.size();
+  std::string fresh;
+  fresh.reserve(total);
+  std::vector<std::uint32_t> freshEnds;
+  freshEnds.reserve(texts.size());
+  for (std::string_view t : texts) {
+    fresh += t;
+    freshEnds.push_back(static_cast<std::uint32_t>(fresh.size()));
   }
-  ColumnData col = columns_[static_cast<std::size_t>(from)];
-  columns_.erase(columns_.begin() + from);
-  columns_.insert(columns_.begin() + to, col);
-  std::unordered_map<std::uint64_t, std::uint32_t> moved;
-  for (auto& [k, v] : colors_) {
-    int r = static_cast<int>(k >> 32), c = static_cast<int>(k & 0xFFFFFFFFu);
-    int nc = c;
-    if (c == from) nc = to;
-    else if (from < to && c > from && c <= to) nc = c - 1;
-    else if (from > to && c >= to && c < from) nc = c + 1;
-    moved[Key(r, nc)] = v;
+  while (!freshEnds.empty() &&
+         (freshEnds.size() == 1 ? freshEnds[0] == 0 : freshEnds.back() == freshEnds[freshEnds.size() - 2]))
+    freshEnds.pop_back();
+  fresh.resize(freshEnds.empty() ? 0 : freshEnds.back());
+  data = std::move(fresh);
+  ends = std::move(freshEnds);
+}
+
+bool CellStore::RowData::operator==(const RowData& o) const {
+  const int n = std::max(Count(), o.Count());
+  for (int c = 0; c < n; ++c)
+    if (Cell(c) != o.Cell(c)) return false;
+  return true;
+}
+
+void CellStore::RotateColumns(int first, int middle, int last) {
+  first = std::max(first, 0);
+  last = std::min(last, cols_);
+  if (!(first < middle && middle < last)) return;
+  std::vector<std::string_view> texts;
+  for (auto& row : data_) {
+    if (row.Count() <= first) continue;
+    texts.clear();
+    for (int c = 0; c < cols_; ++c) texts.push_back(row.Cell(c));
+    std::rotate(texts.begin() + first, texts.begin() + middle, texts.begin() + last);
+    RowData fresh;
+    fresh.Assign(texts);  // texts view into `row`, which stays intact until replaced
+    row = std::move(fresh);
   }
-  colors_ = std::move(moved);
+  std::rotate(columns_.begin() + first, columns_.begin() + middle, columns_.begin() + last);
+}
+
+std::size_t CellStore::RowBlock::Bytes() const {
+  std::size_t n = rows_.capacity() * sizeof(RowData);
+  for (const auto& r : rows_) n += r.ends.capacity() * sizeof(std::uint32_t) + r.data.capacity();
+  return n;
+}
+
+CellStore::RowBlock CellStore::TakeRows(int first, int count) {
+  RowBlock block;
+  first = std::clamp(first, 0, rows_);
+  count = std::clamp(count, 0, rows_ - first);
+  if (count == 0) return block;
+  if (static_cast<int>(data_.size()) < first + count) data_.resize(static_cast<std::size_t>(first + count));
+  auto b = data_.begin() + first, e = b + count;
+  block.rows_.assign(std::make_move_iterator(b), std::make_move_iterator(e));
+  data_.erase(b, e);
+  rows_ -= count;
+  return block;
+}
+
+void CellStore::PutRows(int at, RowBlock block) {
+  at = std::clamp(at, 0, rows_);
+  const int count = block.Count();
+  if (count == 0) return;
+  if (static_cast<int>(data_.size()) < at) data_.resize(static_cast<std::size_t>(at));
+  data_.insert(data_.begin() + at, std::make_move_iterator(block.rows_.begin()),
+               std::make_move_iterator(block.rows_.end()));
+  rows_ += count;
+}
+
+void CellStore::InsertRows(int at, int count) {
+  RowBlock block;
+  block.rows_.resize(static_cast<std::size_t>(std::max(count, 0)));
+  PutRows(at, std::move(block));
+}
+
+bool CellStore::SameAs(const CellStore& o) const {
+  if (rows_ != o.rows_ || cols_ != o.cols_ || fixedRows_ != o.fixedRows_ || fixedCols_ != o.fixedCols_ ||
+      columns_ != o.columns_)
+    return false;
+  const std::size_t n = std::max(data_.size(), o.data_.size());
+  static const RowData kBlank;
+  for (std::size_t r = 0; r < n; ++r) {
+    const RowData& a = r < data_.size() ? data_[r] : kBlank;
+    const RowData& b = r < o.data_.size() ? o.data_[r] : kBlank;
+    if (!(a == b)) return false;
+  }
+  return true;
 }
 
 int CellStore::ColWidth(int col) const {
@@ -177,24 +227,6 @@ bool CellStore::ColHidden(int col) const {
 void CellStore::SetColHidden(int col, bool hidden) {
   if (col >= 0 && col < cols_) columns_[static_cast<std::size_t>(col)].hidden = hidden;
 }
-SortMode CellStore::ColSort(int col) const {
-  return col >= 0 && col < cols_ ? columns_[static_cast<std::size_t>(col)].sort : SortMode::None;
-}
-void CellStore::SetColSort(int col, SortMode mode) {
-  if (col >= 0 && col < cols_) columns_[static_cast<std::size_t>(col)].sort = mode;
-}
-
-std::uint32_t CellStore::CellBackColor(int row, int col) const {
-  auto it = colors_.find(Key(row, col));
-  return it == colors_.end() ? kNoColor : it->second;
-}
-
-void CellStore::SetCellBackColor(int row, int col, std::uint32_t rgb) {
-  if (!Inside(row, col)) return;
-  if (rgb == kNoColor) colors_.erase(Key(row, col));
-  else colors_[Key(row, col)] = rgb;
-}
-
 namespace {
 std::optional<double> AsNumber(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -222,12 +254,11 @@ int Compare(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-void CellStore::SortRows(const std::vector<int>& keyCols) { SortRows(keyCols, fixedRows_, rows_ - 1); }
-
-void CellStore::SortRows(const std::vector<int>& keyCols, int firstRow, int lastRow) {
+std::vector<std::size_t> CellStore::SortRows(const std::vector<std::pair<int, SortMode>>& keyCols, int firstRow,
+                                             int lastRow) {
   firstRow = std::max(firstRow, fixedRows_);
   lastRow = std::min(lastRow, rows_ - 1);
-  if (lastRow - firstRow < 1) return;
+  if (lastRow - firstRow < 1) return {};
   if (static_cast<int>(data_.size()) < rows_) data_.resize(static_cast<std::size_t>(rows_));
   const std::size_t count = static_cast<std::size_t>(lastRow - firstRow + 1);
 
@@ -238,8 +269,7 @@ void CellStore::SortRows(const std::vector<int>& keyCols, int firstRow, int last
     std::vector<std::string> texts;
   };
   std::vector<Key> keys;
-  for (int col : keyCols) {
-    SortMode mode = ColSort(col);
+  for (auto [col, mode] : keyCols) {
     if (mode == SortMode::None) continue;
     Key k;
     k.numeric = mode == SortMode::NumericAscending || mode == SortMode::NumericDescending;
@@ -253,8 +283,6 @@ void CellStore::SortRows(const std::vector<int>& keyCols, int firstRow, int last
     }
     keys.push_back(std::move(k));
   }
-  if (keys.empty()) return;
-
   std::vector<std::size_t> order(count);
   for (std::size_t i = 0; i < count; ++i) order[i] = i;
   // Numeric keys put texts that are no numbers (empty, missing-value
@@ -277,7 +305,15 @@ void CellStore::SortRows(const std::vector<int>& keyCols, int firstRow, int last
     }
     return false;
   };
-  std::stable_sort(order.begin(), order.end(), less);
+  if (!keys.empty()) std::stable_sort(order.begin(), order.end(), less);
+  PermuteRows(firstRow, order);
+  return order;
+}
+
+void CellStore::PermuteRows(int firstRow, const std::vector<std::size_t>& order) {
+  const std::size_t count = order.size();
+  if (count == 0 || firstRow < 0) return;
+  if (data_.size() < static_cast<std::size_t>(firstRow) + count) data_.resize(static_cast<std::size_t>(firstRow) + count);
   std::vector<RowData> sorted;
   sorted.reserve(count);
   for (std::size_t i : order) sorted.push_back(std::move(data_[static_cast<std::size_t>(firstRow) + i]));

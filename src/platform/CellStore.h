@@ -1,13 +1,13 @@
 #pragma once
 // The cells of the record grid: text by (row, column), heading row 0 and
-// record-number column 0 included, with the per-column display settings
-// and the current cell. Kept compact: each row holds its texts in one
-// buffer with an offset table, and rows that were never written cost
-// nothing, so 9999 x 513 short texts fit in well under 100 MB.
+// record-number column 0 included, with the per-column display settings.
+// Kept compact: each row holds its texts in one buffer with an offset
+// table, and rows that were never written cost nothing, so 9999 x 513
+// short texts fit in well under 100 MB.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace talo {
@@ -16,6 +16,21 @@ enum class CellAlign : std::uint8_t { Left, Right };
 enum class SortMode : std::uint8_t { None, NumericAscending, NumericDescending, TextAscending, TextDescending };
 
 class CellStore {
+  struct RowData {
+    std::vector<std::uint32_t> ends;  // end offset of each written cell
+    std::string data;                 // cell texts back to back
+    int Count() const { return static_cast<int>(ends.size()); }
+    std::string_view Cell(int c) const {
+      if (c >= Count()) return {};
+      std::uint32_t b = c == 0 ? 0 : ends[static_cast<std::size_t>(c) - 1];
+      return std::string_view(data).substr(b, ends[static_cast<std::size_t>(c)] - b);
+    }
+    void Set(int c, std::string_view text);
+    void Truncate(int cols);
+    void Assign(const std::vector<std::string_view>& texts);
+    bool operator==(const RowData& o) const;
+  };
+
  public:
   CellStore() = default;
 
@@ -39,11 +54,31 @@ class CellStore {
   // True when the row has no text in columns [fromCol, toCol].
   bool RowBlank(int row, int fromCol, int toCol, bool trimBlanks = true) const;
 
-  // Empties every cell and cell colour; counts and column settings stay.
+  // Empties every cell; counts and column settings stay.
   void ClearCells();
   void InsertRow(int at);
   void RemoveRow(int row);
   void MoveColumn(int from, int to);
+  // Columns [first, last) turn like std::rotate: column `middle` becomes
+  // column `first`. One pass over the rows, whatever the number of columns.
+  void RotateColumns(int first, int middle, int last);
+
+  // Whole rows taken out of the grid and put back as they are stored.
+  class RowBlock {
+   public:
+    int Count() const { return static_cast<int>(rows_.size()); }
+    std::size_t Bytes() const;
+
+   private:
+    friend class CellStore;
+    std::vector<RowData> rows_;
+  };
+  // Takes rows first..first+count-1 out; the rows after them move up.
+  RowBlock TakeRows(int first, int count);
+  // Puts the rows in before row `at`; the rows from `at` on move down.
+  void PutRows(int at, RowBlock block);
+  // Inserts `count` empty rows before row `at`.
+  void InsertRows(int at, int count);
 
   // Column settings.
   int ColWidth(int col) const;
@@ -52,63 +87,35 @@ class CellStore {
   void SetColAlign(int col, CellAlign align);
   bool ColHidden(int col) const;
   void SetColHidden(int col, bool hidden);
-  SortMode ColSort(int col) const;
-  void SetColSort(int col, SortMode mode);
 
-  // Per-cell background colour (0xRRGGBB); kNoColor when none is set.
-  static constexpr std::uint32_t kNoColor = 0xFFFFFFFFu;
-  std::uint32_t CellBackColor(int row, int col) const;
-  void SetCellBackColor(int row, int col, std::uint32_t rgb);
+  // Sorts rows firstRow..lastRow by the key columns, each with its mode, and
+  // returns the order taken: new row firstRow + i is old row firstRow +
+  // order[i]. Stable; texts compare by their CP932 code; numeric modes put
+  // texts that are no numbers after all numbers.
+  std::vector<std::size_t> SortRows(const std::vector<std::pair<int, SortMode>>& keys, int firstRow, int lastRow);
+  // Puts rows firstRow.. into the given order (as SortRows returns it).
+  void PermuteRows(int firstRow, const std::vector<std::size_t>& order);
 
-  // Current cell and far corner of the selection.
-  int Row() const { return row_; }
-  int Col() const { return col_; }
-  int RowSel() const { return rowSel_; }
-  int ColSel() const { return colSel_; }
-  void SetCurrent(int row, int col) { row_ = row; col_ = col; rowSel_ = row; colSel_ = col; }
-  void SetSelection(int rowSel, int colSel) { rowSel_ = rowSel; colSel_ = colSel; }
-
-  // Sorts rows FixedRows()..Rows()-1 by the given key columns, each with its
-  // own ColSort mode. Stable; texts compare by their CP932 code; numeric
-  // modes put texts that are no numbers after all numbers.
-  void SortRows(const std::vector<int>& keyCols);
-  // The same for rows firstRow..lastRow only.
-  void SortRows(const std::vector<int>& keyCols, int firstRow, int lastRow);
+  // True when both hold the same texts, counts and column settings.
+  bool SameAs(const CellStore& other) const;
 
   // Bytes held by cell texts and offset tables (for benchmarks).
   std::size_t MemoryBytes() const;
 
  private:
-  struct RowData {
-    std::vector<std::uint32_t> ends;  // end offset of each written cell
-    std::string data;                 // cell texts back to back
-    int Count() const { return static_cast<int>(ends.size()); }
-    std::string_view Cell(int c) const {
-      if (c >= Count()) return {};
-      std::uint32_t b = c == 0 ? 0 : ends[static_cast<std::size_t>(c) - 1];
-      return std::string_view(data).substr(b, ends[static_cast<std::size_t>(c)] - b);
-    }
-    void Set(int c, std::string_view text);
-    void Truncate(int cols);
-  };
   struct ColumnData {
     int width = 800;
     CellAlign align = CellAlign::Left;
     bool hidden = false;
-    SortMode sort = SortMode::None;
+    bool operator==(const ColumnData&) const = default;
   };
 
   bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
-  static std::uint64_t Key(int row, int col) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32) | static_cast<std::uint32_t>(col);
-  }
 
   int rows_ = 0, cols_ = 0;
   int fixedRows_ = 1, fixedCols_ = 1;
-  int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
   std::vector<RowData> data_;
   std::vector<ColumnData> columns_;
-  std::unordered_map<std::uint64_t, std::uint32_t> colors_;
 };
 
 }  // namespace talo

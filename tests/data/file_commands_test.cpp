@@ -277,7 +277,7 @@ TEST(FileCommandsRoundTrip, NewTypeSaveReopen) {
   DataWindow& w = ui.Window();
   auto type = [&](int row, int col, std::string text) {
     w.MoveTo(row, col);
-    return w.CommitEdit(app.Doc.Cells.Row(), app.Doc.Cells.Col(), text);
+    return w.CommitEdit(app.View.Row(), app.View.Col(), text);
   };
   ASSERT_TRUE(type(1, 1, "山田　太郎"));
   ASSERT_TRUE(type(1, 2, "１７０．０"));

@@ -41,7 +41,7 @@ TEST(CheckAllData, ListsEveryRejectedValueAndCounts) {
              {"佐藤", "", "-", "2001/2/29"},
              {"", "", "1,5", ""},
              {"", "x", "abc", "1"}});
-  f.app.Doc.Cells.SetCurrent(3, 2);
+  f.app.View.SetCurrent(3, 2);
   CheckAllData(f.app, f.ui);
   EXPECT_EQ(f.app.StatusLog,
             "第2レコード / 2)性別: 指定外コード [3]\r\n"

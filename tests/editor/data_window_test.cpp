@@ -34,7 +34,7 @@ class DataWindowTest : public ::testing::Test {
   // Types `text` into (row, col) as the user would: move there, commit.
   bool Type(int row, int col, std::string text) {
     window.MoveTo(row, col);
-    return window.CommitEdit(app.Doc.Cells.Row(), app.Doc.Cells.Col(), text);
+    return window.CommitEdit(app.View.Row(), app.View.Col(), text);
   }
   std::string Cell(int r, int c) const { return app.Doc.Cells.TextCopy(r, c); }
 
@@ -81,7 +81,7 @@ TEST_F(DataWindowTest, TypingIntoTheEmptyRowMakesANewRecord) {
 TEST_F(DataWindowTest, LeavingTheNewRecordRowWithoutACommitClearsIt) {
   OpenTalo({{"山田", "170"}});
   window.MoveTo(2, 3);
-  EXPECT_EQ(app.Doc.Cells.Col(), 2) << "entering the new-record row jumps to item 2";
+  EXPECT_EQ(app.View.Col(), 2) << "entering the new-record row jumps to item 2";
   EXPECT_EQ(Cell(2, 3), "9");
   window.MoveTo(1, 1);
   EXPECT_EQ(Cell(2, 2), "");
@@ -165,20 +165,20 @@ TEST_F(DataWindowTest, RecordNavigationKeepsTheColumn) {
   OpenTalo({{"a", "1"}, {"b", "2"}, {"c", "3"}});
   window.MoveTo(2, 4);
   window.RecTop();
-  EXPECT_EQ(app.Doc.Cells.Row(), 1);
-  EXPECT_EQ(app.Doc.Cells.Col(), 4);
+  EXPECT_EQ(app.View.Row(), 1);
+  EXPECT_EQ(app.View.Col(), 4);
   window.RecLast();
-  EXPECT_EQ(app.Doc.Cells.Row(), 3);
+  EXPECT_EQ(app.View.Row(), 3);
   EXPECT_EQ(app.CurRec, 3);
-  EXPECT_EQ(app.Doc.Cells.Col(), 4);
+  EXPECT_EQ(app.View.Col(), 4);
   window.RecNew();
-  EXPECT_EQ(app.Doc.Cells.Row(), 4);
-  EXPECT_EQ(app.Doc.Cells.Col(), 2);
+  EXPECT_EQ(app.View.Row(), 4);
+  EXPECT_EQ(app.View.Col(), 2);
   EXPECT_EQ(Cell(4, 2), "999");
 
   app.FileOpened = false;
   window.RecTop();
-  EXPECT_EQ(app.Doc.Cells.Row(), 4) << "nothing happens without an open file";
+  EXPECT_EQ(app.View.Row(), 4) << "nothing happens without an open file";
 }
 
 TEST_F(DataWindowTest, ColumnResizeKeepsTheWidthInTheItem) {

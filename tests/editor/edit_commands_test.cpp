@@ -12,8 +12,7 @@ namespace {
 struct CommandView : EditCommandsView {
   std::string caption;
   std::vector<std::string> layouts, postures;
-  int gridChanged = 0, itemInfo = 0;
-  void GridChanged() override { ++gridChanged; }
+  int itemInfo = 0;
   void SetCaption(std::string_view c) override { caption = c; }
   void ShowItemInfo() override { ++itemInfo; }
   void DrawPosture(std::string_view b, std::string_view a, std::string_view l, std::string_view w) override {
@@ -58,8 +57,8 @@ class EditCommandsTest : public ::testing::Test {
   }
   // The grid's current cell (row, col) with the selection reaching (rowSel, colSel).
   void Select(int row, int col, int rowSel, int colSel) {
-    app.Doc.Cells.SetCurrent(row, col);
-    app.Doc.Cells.SetSelection(rowSel, colSel);
+    app.View.SetCurrent(row, col);
+    app.View.SetSelection(rowSel, colSel);
   }
   void Select(int row, int col) { Select(row, col, row, col); }
   std::string Cell(int r, int c) const { return app.Doc.Cells.TextCopy(r, c); }
@@ -243,7 +242,7 @@ TEST_F(EditCommandsTest, DeletingRecordsStopsAtTheLastRecord) {
   EXPECT_EQ(ui.log, std::vector<std::string>{"Ask[YesNoCancel,No,Question] レコード削除: 第8～10レコードを削除してよろしいですか"});
   EXPECT_EQ(app.Doc.NEntRec, 7);
   EXPECT_EQ(app.CurRec, 7);
-  EXPECT_EQ(app.Doc.Cells.Row(), 7);
+  EXPECT_EQ(app.View.Row(), 7);
   EXPECT_EQ(Cell(7, 1), "7-1");
   EXPECT_EQ(Cell(8, 0), "");
   EXPECT_EQ(Cell(8, 1), "");  // the row after the last record stays empty

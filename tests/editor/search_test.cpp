@@ -41,9 +41,9 @@ class SearchTest : public ::testing::Test {
   // The grid's selection when the dialog opens: current cell and far corner.
   void Select(int row, int col, int rowSel, int colSel) {
     window.MoveTo(row, col);
-    app.Doc.Cells.SetSelection(rowSel, colSel);
+    app.View.SetSelection(rowSel, colSel);
   }
-  std::pair<int, int> Current() const { return {app.Doc.Cells.Row(), app.Doc.Cells.Col()}; }
+  std::pair<int, int> Current() const { return {app.View.Row(), app.View.Col()}; }
 
   TempDir dir;
   App app;
@@ -85,18 +85,18 @@ TEST_F(SearchTest, SingleCellAreaRunsToTheLastRecordAndIsYellowWhileOpen) {
   EXPECT_EQ(s.Area().r2, 20);
   EXPECT_EQ(s.Area().c1, 3);
   EXPECT_EQ(s.Area().c2, 3);
-  EXPECT_EQ(app.Doc.Cells.CellBackColor(5, 3), 0xFFFF00u);
-  EXPECT_EQ(app.Doc.Cells.CellBackColor(20, 3), 0xFFFF00u);
-  EXPECT_EQ(app.Doc.Cells.CellBackColor(4, 3), CellStore::kNoColor);
-  EXPECT_EQ(app.Doc.Cells.CellBackColor(5, 2), CellStore::kNoColor);
+  EXPECT_EQ(app.View.CellBackColor(5, 3), 0xFFFF00u);
+  EXPECT_EQ(app.View.CellBackColor(20, 3), 0xFFFF00u);
+  EXPECT_EQ(app.View.CellBackColor(4, 3), GridViewState::kNoColor);
+  EXPECT_EQ(app.View.CellBackColor(5, 2), GridViewState::kNoColor);
 
   window.MoveTo(12, 1);
   EXPECT_TRUE(s.Cancel());
-  EXPECT_EQ(app.Doc.Cells.CellBackColor(5, 3), 0xFFFFFFu);
-  EXPECT_EQ(app.Doc.Cells.CellBackColor(20, 3), 0xFFFFFFu);
+  EXPECT_EQ(app.View.CellBackColor(5, 3), 0xFFFFFFu);
+  EXPECT_EQ(app.View.CellBackColor(20, 3), 0xFFFFFFu);
   EXPECT_EQ(Current(), std::make_pair(5, 3));
-  EXPECT_EQ(app.Doc.Cells.RowSel(), 20);
-  EXPECT_EQ(app.Doc.Cells.ColSel(), 3);
+  EXPECT_EQ(app.View.RowSel(), 20);
+  EXPECT_EQ(app.View.ColSel(), 3);
 }
 
 TEST_F(SearchTest, ForwardStepsVisitColumnsTopToBottomThenReportTheEnd) {
@@ -215,7 +215,7 @@ TEST_F(SearchTest, CancelStopsARunningScanAndKeepsTheDialog) {
   EXPECT_FALSE(s.Running());
   EXPECT_EQ(dialog.captions.back(), "キャンセル");
   EXPECT_TRUE(ui.log.empty());  // a stopped scan reports nothing
-  EXPECT_EQ(app.Doc.Cells.CellBackColor(1, 1), 0xFFFF00u);
+  EXPECT_EQ(app.View.CellBackColor(1, 1), 0xFFFF00u);
 }
 
 TEST_F(SearchTest, ClosingTheFileDuringAScanEndsIt) {

@@ -22,8 +22,8 @@ class SortTest : public ::testing::Test {
   }
   // Keys (from, to) and answer Yes.
   bool Sort(int from, int to, SortDirection d, int row = 1) {
-    app.Doc.Cells.SetCurrent(row, from);
-    app.Doc.Cells.SetSelection(app.Doc.NEntRec, to);
+    app.View.SetCurrent(row, from);
+    app.View.SetSelection(app.Doc.NEntRec, to);
     ui.answers.push_back(Answer::Yes);
     return SortRecords(app, ui, d, &view);
   }
@@ -84,8 +84,8 @@ TEST_F(SortTest, LaterKeysDecideAmongEqualRowsAndTiesKeepTheirOrder) {
   EXPECT_EQ(Column(1), (V{"b", "d", "c", "e", "a"}));
   // The selection may run right to left: the keys still go left to right.
   ui.answers.push_back(Answer::Yes);
-  app.Doc.Cells.SetCurrent(1, 6);
-  app.Doc.Cells.SetSelection(1, 4);
+  app.View.SetCurrent(1, 6);
+  app.View.SetSelection(1, 4);
   ASSERT_TRUE(SortRecords(app, ui, SortDirection::Descending));
   EXPECT_EQ(Column(1), (V{"a", "c", "e", "b", "d"}));
 }
@@ -102,7 +102,7 @@ TEST_F(SortTest, AsksFirstAndRenumbers) {
   EXPECT_TRUE(app.Modified);
   EXPECT_EQ(app.CurRec, 2);
   EXPECT_EQ(app.CurItem, 2);
-  EXPECT_EQ(app.Doc.Cells.RowSel(), 2);  // the row selection is reduced to the current row
+  EXPECT_EQ(app.View.RowSel(), 2);  // the row selection is reduced to the current row
 
   ASSERT_TRUE(Sort(1, 2, SortDirection::Descending));
   EXPECT_EQ(ui.log.back(), "Ask[YesNoCancel,No,Question] : [1)氏名]などをキーに大→小にソートしてよろしいですか");
@@ -114,7 +114,7 @@ TEST_F(SortTest, DoesNothingWithoutYesOrWithOneRecord) {
   for (Answer a : {Answer::No, Answer::Cancel}) {
     app.Modified = false;
     ui.answers.push_back(a);
-    app.Doc.Cells.SetCurrent(1, 1);
+    app.View.SetCurrent(1, 1);
     EXPECT_FALSE(SortRecords(app, ui, SortDirection::Ascending));
     EXPECT_EQ(Column(1), (V{"b", "a"}));
     EXPECT_EQ(Column(0), (V{"r1", "r2"}));

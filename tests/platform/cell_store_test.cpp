@@ -48,12 +48,10 @@ TEST(CellStore, InsertRemoveAndMove) {
   CellStore g = Grid(4, 3);
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 3; ++c) g.SetText(r, c, std::to_string(r) + ":" + std::to_string(c));
-  g.SetCellBackColor(2, 1, 0xFF0000);
   g.InsertRow(1);
   EXPECT_EQ(g.Rows(), 5);
   EXPECT_EQ(g.Text(1, 0), "");
   EXPECT_EQ(g.Text(2, 0), "1:0");
-  EXPECT_EQ(g.CellBackColor(3, 1), 0xFF0000u);
   g.RemoveRow(2);
   EXPECT_EQ(g.Text(2, 0), "2:0");
   g.SetColWidth(0, 500);
@@ -72,9 +70,7 @@ TEST(CellStore, SortsNumericAndTextKeys) {
     g.SetText(r, 2, keys2[r - 1]);
     g.SetText(r, 0, std::to_string(r));
   }
-  g.SetColSort(1, SortMode::NumericAscending);
-  g.SetColSort(2, SortMode::TextDescending);
-  g.SortRows({1, 2});
+  g.SortRows({{1, SortMode::NumericAscending}, {2, SortMode::TextDescending}}, 1, 5);
   std::vector<std::string> order;
   for (int r = 1; r <= 5; ++r) order.emplace_back(g.Text(r, 0));
   EXPECT_EQ(order, (std::vector<std::string>{"4", "2", "5", "1", "3"}));

@@ -29,8 +29,8 @@ void Sort(mdiMain& main, SortDirection direction) {
   frmDataEdit* window = DataEditWindow(main);
   if (!window || !window->Commit()) return;
   App& app = main.App();
-  app.Doc.Cells.SetSelection(app.Doc.Cells.RowSel(), SelectedFarColumn(*window->vsfMain(), app.Doc.Cells.Col()));
-  if (SortRecords(app, main.Ui(), direction, window)) window->RefreshGrid();
+  app.View.SetSelection(app.View.RowSel(), SelectedFarColumn(*window->vsfMain(), app.View.Col()));
+  SortRecords(app, main.Ui(), direction, window);  // the grid follows the change notice
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace {
 class WindowCommandView : public EditCommandsView {
  public:
   explicit WindowCommandView(frmDataEdit& window) : window_(window) {}
-  void GridChanged() override { window_.RefreshGrid(); }
   void SetCaption(std::string_view caption) override { window_.SetCaption(caption); }
   void ShowItemInfo() override { window_.Rules().ShowItemInfo(); }
   void DrawPosture(std::string_view back, std::string_view arms, std::string_view legs,
@@ -35,7 +34,7 @@ class WindowCommandView : public EditCommandsView {
 // selects a whole record or item while the current cell stays inside it;
 // the current cell then moves to the near edge of the rectangle (its row
 // or column stays).
-void TakeSelection(frmDataEdit& window, CellStore& grid) {
+void TakeSelection(frmDataEdit& window, GridViewState& grid) {
   const int row = grid.Row(), col = grid.Col();
   grid.SetSelection(row, col);
   QItemSelectionModel* model = window.vsfMain()->selectionModel();
@@ -64,7 +63,7 @@ bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& na
     if (name == entry) command = fn;
   if (!command && name != "CopyRec") return false;
   if (!window.Commit()) return true;  // the refused value stays in its editor
-  TakeSelection(window, app.Doc.Cells);
+  TakeSelection(window, app.View);
   if (!command) {
     CopyRec(app, ui);
     return true;

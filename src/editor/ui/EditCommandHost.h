@@ -23,6 +23,6 @@ bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& na
 
 // The view's selected rectangle around the current cell into the grid's
 // selection end (CellStore::RowSel, ColSel).
-void TakeSelection(frmDataEdit& window, CellStore& grid);
+void TakeSelection(frmDataEdit& window, GridViewState& grid);
 
 }  // namespace talo

@@ -1,9 +1,11 @@
 #pragma once
-// The Qt model of the record grid: reads the cells of App::Grid directly
+// The Qt model of the record grid: reads the document's cells directly
 // (no per-cell objects). Model row r, column c is grid cell (r + 1, c + 1);
 // the heading row 0 and the record-number column 0 are the headers.
 #include <QAbstractTableModel>
 
+#include "data/DocChange.h"
+#include "editor/GridViewState.h"
 #include "platform/CellStore.h"
 
 namespace talo {
@@ -12,7 +14,7 @@ class GridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  explicit GridModel(CellStore& grid, QObject* parent = nullptr);
+  GridModel(const CellStore& grid, const GridViewState& view, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,12 +28,19 @@ class GridModel : public QAbstractTableModel {
   void GridRowChanged(int row);
   // Texts or colours of the cells (row1..row2, col1..col2) changed.
   void GridCellsChanged(int row1, int col1, int row2, int col2);
-  // Rows were added at or removed from the end.
-  void GridRowCountChanged();
+  // A change of the document, before and after it is made: the matching
+  // model signals (rows and columns inserted or removed, cells changed).
+  void AboutToChange(const DocChange& change);
+  void Changed(const DocChange& change);
 
  private:
-  CellStore& grid_;
+  // Rows added or removed at the end until the model has the grid's rows.
+  void FitRows();
+
+  const CellStore& grid_;
+  const GridViewState& view_;
   int rows_ = 0, cols_ = 0;
+  int pendingRemoved_ = 0;
 };
 
 }  // namespace talo

@@ -30,7 +30,7 @@ void OpenDialog(mdiMain& main, QPointer<Dialog>& dialog) {
   // The area is taken from the grid: a cell being edited is committed first,
   // and a refused value keeps the user in the cell.
   if (!window->Commit()) return;
-  TakeSelection(*window, main.App().Doc.Cells);
+  TakeSelection(*window, main.App().View);
   dialog = new Dialog(main, window);
   dialog->Open();
 }

@@ -35,7 +35,7 @@ frmDataEdit::frmDataEdit(App& app, Ui& ui, QWidget* parent)
   picture_->hide();
   grid_ = new DataGridView(this);
   grid_->setObjectName("vsfMain");
-  model_ = new GridModel(app_.Doc.Cells, this);
+  model_ = new GridModel(app_.Doc.Cells, app_.View, this);
   grid_->setModel(model_);
   setFocusProxy(grid_);
   tmMain_.setSingleShot(true);
@@ -45,11 +45,15 @@ frmDataEdit::frmDataEdit(App& app, Ui& ui, QWidget* parent)
   });
 
   grid_->commitCell = [this](int row, int col, std::string& text) { return rules_.CommitEdit(row, col, text); };
-  grid_->currentCellChanged = [this](int row, int col) { rules_.MoveTo(row, col); };
+  // While a change of the document is shown, Qt moves its own current index
+  // (rows removed under it); the rules' current cell stays what they set.
+  grid_->currentCellChanged = [this](int row, int col) {
+    if (!changing_) rules_.MoveTo(row, col);
+  };
   grid_->editStarting = [this] { return rules_.BeginEdit(); };
   grid_->editorInput = [this](bool open) { rules_.EditorInput(open); };
   grid_->lastRecord = [this] { return app_.Doc.NEntRec; };
-  grid_->rulesCell = [this] { return std::pair<int, int>(app_.Doc.Cells.Row(), app_.Doc.Cells.Col()); };
+  grid_->rulesCell = [this] { return std::pair<int, int>(app_.View.Row(), app_.View.Col()); };
   grid_->columnResized = [this](int col, int twips) {
     LayoutDataWindow("");
     rules_.ColumnResized(col, twips);
@@ -164,12 +168,25 @@ void frmDataEdit::ApplyColumns() {
 void frmDataEdit::GridReset() {
   model_->Reset();
   ApplyColumns();
-  CurrentCellSet(app_.Doc.Cells.Row(), app_.Doc.Cells.Col());
+  CurrentCellSet(app_.View.Row(), app_.View.Col());
 }
 
 void frmDataEdit::RowChanged(int row) { model_->GridRowChanged(row); }
 
-void frmDataEdit::RowCountChanged() { model_->GridRowCountChanged(); }
+void frmDataEdit::DocumentAboutToChange(const DocChange& change) {
+  changing_ = true;
+  model_->AboutToChange(change);
+}
+
+void frmDataEdit::DocumentChanged(const DocChange& change) {
+  model_->Changed(change);
+  changing_ = false;
+  using Kind = DocChange::Kind;
+  if (change.kind == Kind::ItemsInserted || change.kind == Kind::ItemsRemoved || change.kind == Kind::ItemsRedefined ||
+      change.kind == Kind::Reset)
+    ApplyColumns();
+  if (change.kind != Kind::Cells && change.kind != Kind::Properties) CurrentCellSet(app_.View.Row(), app_.View.Col());
+}
 
 void frmDataEdit::CurrentCellSet(int row, int col) { grid_->SetCurrentCell(row, col); }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/EditPath.h"
 #include "app/Ui.h"
 #include "editor/DataWindow.h"
 #include "editor/ui/DataGridView.h"
@@ -18,7 +19,7 @@ namespace talo {
 
 class PosturePicture;
 
-class frmDataEdit : public QWidget, public DataWindowView {
+class frmDataEdit : public QWidget, public DataWindowView, public DocListener {
   Q_OBJECT
 
  public:
@@ -46,8 +47,12 @@ class frmDataEdit : public QWidget, public DataWindowView {
   }
   // Commits an open cell editor; false when its value was refused.
   bool Commit() { return grid_->CommitEditor(); }
-  // The grid was changed by a command: show it again.
+  // The grid was changed outside the edit path (an export): show it again.
   void RefreshGrid() { GridReset(); }
+
+  // DocListener
+  void DocumentAboutToChange(const DocChange& change) override;
+  void DocumentChanged(const DocChange& change) override;
   // Texts or colours of a block of cells changed (search and replace).
   void CellsChanged(int row1, int col1, int row2, int col2) { model_->GridCellsChanged(row1, col1, row2, col2); }
 
@@ -61,7 +66,6 @@ class frmDataEdit : public QWidget, public DataWindowView {
   void StartCloseTimer(int ms) override;
   void GridReset() override;
   void RowChanged(int row) override;
-  void RowCountChanged() override;
   void CurrentCellSet(int row, int col) override;
 
  signals:
@@ -86,6 +90,8 @@ class frmDataEdit : public QWidget, public DataWindowView {
   GridModel* model_;
   QTimer tmMain_;
   bool laying_ = false;
+  bool changing_ = false;  // a change of the document is being shown
+  ScopedDocListener listening_{app_, *this};
 };
 
 }  // namespace talo

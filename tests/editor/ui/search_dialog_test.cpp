@@ -86,14 +86,14 @@ class SearchDialogTest : public QObject {
     QCOMPARE(model->index(3, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
 
     dlg->cmdNSearch()->click();
-    QCOMPARE(app->Doc.Cells.Row(), 4);
+    QCOMPARE(app->View.Row(), 4);
     QCOMPARE(window->vsfMain()->currentIndex().row(), 3);
     dlg->chkSearchMode()->setChecked(false);
     dlg->txtSearchText()->setText("a");  // an edit starts over at the top
     dlg->cmdNSearch()->click();
-    QCOMPARE(app->Doc.Cells.Row(), 1);
+    QCOMPARE(app->View.Row(), 1);
     dlg->cmdNSearch()->click();
-    QCOMPARE(app->Doc.Cells.Row(), 3);
+    QCOMPARE(app->View.Row(), 3);
     Shot(main.get(), "search_main.png");
     Shot(dlg, "search_dialog.png");
 
@@ -136,7 +136,7 @@ class SearchDialogTest : public QObject {
     QCOMPARE(app->Doc.Cells.TextCopy(1, 1), std::string("a"));
     dlg->cmdRepNS()->click();  // replaces it, finds (3,1)
     QCOMPARE(app->Doc.Cells.TextCopy(1, 1), std::string("z"));
-    QCOMPARE(app->Doc.Cells.Row(), 3);
+    QCOMPARE(app->View.Row(), 3);
     QVERIFY(main->MenuAction("OverWriteSave")->isEnabled());
     dlg->cmdRepAll()->click();
     QCOMPARE(app->Doc.Cells.TextCopy(3, 1), std::string("z"));

@@ -1,0 +1,66 @@
+#include "app/EditPath.h"
+
+#include <algorithm>
+
+#include "app/Menus.h"
+
+namespace talo {
+
+namespace {
+
+void Run(App& app, Ui& ui, DocCommand& command, bool reverting) {
+  const DocChange change = command.Notice(reverting);
+  // A copy: a listener may stop listening while it is told.
+  const std::vector<DocListener*> listeners = app.DocListeners;
+  for (DocListener* l : listeners) l->DocumentAboutToChange(change);
+  if (reverting) command.Revert(app.Doc);
+  else command.Apply(app.Doc);
+  app.View.Follow(change, app.NMaxItem);
+  app.Modified = true;
+  UpdateMenus(app, ui);
+  for (DocListener* l : listeners) l->DocumentChanged(change);
+}
+
+}  // namespace
+
+GridLimits LimitsOf(const App& app) { return {app.NMaxRec, app.NMaxItem, app.NMinRow}; }
+
+void Execute(App& app, Ui& ui, std::unique_ptr<DocCommand> command) {
+  if (!command) return;
+  Run(app, ui, *command, false);
+  if (!command->Empty()) app.History.Push(std::move(command));
+}
+
+bool UndoCommand(App& app, Ui& ui) {
+  DocCommand* command = app.History.PopUndo();
+  if (!command) return false;
+  Run(app, ui, *command, true);
+  return true;
+}
+
+bool RedoCommand(App& app, Ui& ui) {
+  DocCommand* command = app.History.PopRedo();
+  if (!command) return false;
+  Run(app, ui, *command, false);
+  return true;
+}
+
+void DocumentReplaced(App& app) {
+  app.History.Clear();
+  app.View.ClearColors();
+  const std::vector<DocListener*> listeners = app.DocListeners;
+  const DocChange reset;
+  for (DocListener* l : listeners) l->DocumentAboutToChange(reset);
+  for (DocListener* l : listeners) l->DocumentChanged(reset);
+}
+
+ScopedDocListener::ScopedDocListener(App& app, DocListener& listener) : app_(app), listener_(listener) {
+  app_.DocListeners.push_back(&listener_);
+}
+
+ScopedDocListener::~ScopedDocListener() {
+  auto& v = app_.DocListeners;
+  v.erase(std::remove(v.begin(), v.end(), &listener_), v.end());
+}
+
+}  // namespace talo

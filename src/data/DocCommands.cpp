@@ -1,0 +1,282 @@
+#include "data/DocCommands.h"
+
+#include <algorithm>
+
+namespace talo {
+
+namespace {
+
+std::size_t TextBytes(const std::vector<std::string>& texts) {
+  std::size_t n = texts.capacity() * sizeof(std::string);
+  for (const auto& t : texts) n += t.capacity();
+  return n;
+}
+
+std::size_t TextBytes(const std::vector<std::vector<std::string>>& columns) {
+  std::size_t n = 0;
+  for (const auto& c : columns) n += TextBytes(c);
+  return n;
+}
+
+// Texts of the columns first..first+count-1 in rows 1.., [column][row - 1].
+std::vector<std::vector<std::string>> ColumnTexts(const CellStore& g, int first, int count) {
+  std::vector<std::vector<std::string>> out(static_cast<std::size_t>(count));
+  for (int j = 0; j < count; ++j) {
+    auto& column = out[static_cast<std::size_t>(j)];
+    column.reserve(static_cast<std::size_t>(std::max(g.Rows() - 1, 0)));
+    for (int r = 1; r < g.Rows(); ++r) column.emplace_back(g.Text(r, first + j));
+  }
+  return out;
+}
+
+void PutColumnTexts(CellStore& g, int first, const std::vector<std::vector<std::string>>& columns) {
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    const auto& column = columns[j];
+    for (std::size_t r = 0; r < column.size(); ++r)
+      g.SetText(static_cast<int>(r) + 1, first + static_cast<int>(j), column[r]);
+  }
+}
+
+void RotateItems(Document& doc, int first, int middle, int last) {
+  doc.Cells.RotateColumns(first, middle, last);
+  auto& t = doc.ItemTable;
+  std::rotate(t.begin() + first, t.begin() + middle, t.begin() + last);
+}
+
+}  // namespace
+
+// ---- cells -----------------------------------------------------------------
+
+SetCellsCommand::SetCellsCommand(std::vector<CellEdit> edits, GridLimits limits, int records)
+    : edits_(std::move(edits)), limits_(limits), records_(records) {
+  if (edits_.empty()) return;
+  r1_ = c1_ = 1 << 30;
+  r2_ = c2_ = -1;
+  for (const CellEdit& e : edits_) {
+    r1_ = std::min(r1_, e.row), r2_ = std::max(r2_, e.row);
+    c1_ = std::min(c1_, e.col), c2_ = std::max(c2_, e.col);
+  }
+}
+
+void SetCellsCommand::Apply(Document& doc) {
+  CellStore& g = doc.Cells;
+  if (!applied_) {
+    applied_ = true;
+    oldRecords_ = doc.NEntRec;
+    // New records get their numbers along with their texts.
+    for (int r = oldRecords_ + 1; r <= records_; ++r) edits_.push_back({r, 0, std::to_string(r)});
+    if (records_ > oldRecords_) c1_ = 0;
+    before_.reserve(edits_.size());
+    for (const CellEdit& e : edits_) before_.emplace_back(g.Text(e.row, e.col));
+  }
+  oldRows_ = g.Rows();
+  for (const CellEdit& e : edits_) g.SetText(e.row, e.col, e.text);
+  if (records_ > oldRecords_) {
+    doc.NEntRec = records_;
+    g.SetRows(std::max(g.Rows(), GridRowsFor(records_, limits_.minRow, limits_.maxRec)));
+  }
+}
+
+void SetCellsCommand::Revert(Document& doc) {
+  CellStore& g = doc.Cells;
+  for (std::size_t i = edits_.size(); i-- > 0;) g.SetText(edits_[i].row, edits_[i].col, before_[i]);
+  if (records_ > oldRecords_) {
+    doc.NEntRec = oldRecords_;
+    g.SetRows(oldRows_);
+  }
+}
+
+DocChange SetCellsCommand::Notice(bool) const { return DocChange::CellRect(r1_, r2_, c1_, c2_); }
+
+bool SetCellsCommand::Empty() const {
+  if (records_ > oldRecords_ && !applied_) return false;
+  if (!applied_) return edits_.empty();
+  for (std::size_t i = 0; i < edits_.size(); ++i)
+    if (edits_[i].text != before_[i]) return false;
+  return true;
+}
+
+std::size_t SetCellsCommand::Bytes() const {
+  std::size_t n = sizeof(*this) + TextBytes(before_) + edits_.capacity() * sizeof(CellEdit);
+  for (const auto& e : edits_) n += e.text.capacity();
+  return n;
+}
+
+// ---- records ---------------------------------------------------------------
+
+InsertRecordsCommand::InsertRecordsCommand(int at, std::vector<std::vector<std::string>> rows, GridLimits limits)
+    : at_(at), count_(static_cast<int>(rows.size())), texts_(std::move(rows)), limits_(limits) {}
+
+void InsertRecordsCommand::Apply(Document& doc) {
+  CellStore& g = doc.Cells;
+  oldRows_ = g.Rows();
+  if (rows_) {
+    g.PutRows(at_, std::move(*rows_));
+    rows_.reset();
+  } else {
+    g.InsertRows(at_, count_);
+    for (int i = 0; i < count_; ++i) {
+      const auto& texts = texts_[static_cast<std::size_t>(i)];
+      for (std::size_t j = 0; j < texts.size(); ++j) g.SetText(at_ + i, static_cast<int>(j) + 1, texts[j]);
+    }
+    texts_.clear();
+    texts_.shrink_to_fit();
+  }
+  doc.NEntRec += count_;
+  SetGridRows(doc, limits_);
+  Renumber(doc, at_);
+}
+
+void InsertRecordsCommand::Revert(Document& doc) {
+  rows_ = doc.Cells.TakeRows(at_, count_);
+  doc.NEntRec -= count_;
+  doc.Cells.SetRows(oldRows_);
+  Renumber(doc, at_);
+}
+
+DocChange InsertRecordsCommand::Notice(bool reverting) const {
+  return DocChange::Of(reverting ? DocChange::Kind::RecordsRemoved : DocChange::Kind::RecordsInserted, at_,
+                       at_ + count_ - 1);
+}
+
+std::size_t InsertRecordsCommand::Bytes() const {
+  return sizeof(*this) + TextBytes(texts_) + (rows_ ? rows_->Bytes() : 0);
+}
+
+void RemoveRecordsCommand::Apply(Document& doc) {
+  oldRows_ = doc.Cells.Rows();
+  const int n = last_ - first_ + 1;
+  rows_ = doc.Cells.TakeRows(first_, n);
+  doc.NEntRec -= n;
+  SetGridRows(doc, limits_);
+  Renumber(doc, first_);
+}
+
+void RemoveRecordsCommand::Revert(Document& doc) {
+  const int n = rows_.Count();
+  doc.Cells.PutRows(first_, std::move(rows_));
+  rows_ = {};
+  doc.NEntRec += n;
+  doc.Cells.SetRows(oldRows_);
+  Renumber(doc, first_);
+}
+
+DocChange RemoveRecordsCommand::Notice(bool reverting) const {
+  return DocChange::Of(reverting ? DocChange::Kind::RecordsInserted : DocChange::Kind::RecordsRemoved, first_, last_);
+}
+
+std::size_t RemoveRecordsCommand::Bytes() const { return sizeof(*this) + rows_.Bytes(); }
+
+// ---- items -----------------------------------------------------------------
+
+InsertItemsCommand::InsertItemsCommand(int at, int count, GridLimits limits,
+                                       std::vector<std::vector<std::string>> columns)
+    : at_(at), count_(count), limits_(limits), columns_(std::move(columns)) {}
+
+void InsertItemsCommand::Apply(Document& doc) {
+  const int m = limits_.maxItem, freed = m - count_ + 1;
+  freedDefs_.assign(doc.ItemTable.begin() + freed, doc.ItemTable.begin() + m + 1);
+  freedTexts_ = ColumnTexts(doc.Cells, freed, count_);
+  oldHidden_ = doc.NHiddenItem;
+  RotateItems(doc, at_, freed, m + 1);
+  PutColumnTexts(doc.Cells, at_, columns_);
+  LayoutColumns(doc, m);
+}
+
+void InsertItemsCommand::Revert(Document& doc) {
+  const int m = limits_.maxItem, freed = m - count_ + 1;
+  RotateItems(doc, at_, at_ + count_, m + 1);
+  std::copy(freedDefs_.begin(), freedDefs_.end(), doc.ItemTable.begin() + freed);
+  PutColumnTexts(doc.Cells, freed, freedTexts_);
+  LayoutColumns(doc, m);
+  doc.NHiddenItem = oldHidden_;
+  freedTexts_.clear();
+  freedDefs_.clear();
+}
+
+DocChange InsertItemsCommand::Notice(bool reverting) const {
+  return DocChange::Of(reverting ? DocChange::Kind::ItemsRemoved : DocChange::Kind::ItemsInserted, at_,
+                       at_ + count_ - 1);
+}
+
+std::size_t InsertItemsCommand::Bytes() const {
+  return sizeof(*this) + TextBytes(columns_) + TextBytes(freedTexts_) + freedDefs_.size() * sizeof(ItemDef);
+}
+
+void RemoveItemsCommand::Apply(Document& doc) {
+  const int m = limits_.maxItem, n = last_ - first_ + 1;
+  defs_.assign(doc.ItemTable.begin() + first_, doc.ItemTable.begin() + last_ + 1);
+  texts_ = ColumnTexts(doc.Cells, first_, n);
+  oldHidden_ = doc.NHiddenItem;
+  RotateItems(doc, first_, last_ + 1, m + 1);
+  // The freed columns at the end start empty, with the settings of new columns.
+  const int cols = doc.Cells.Cols();
+  doc.Cells.SetCols(m + 1 - n);
+  doc.Cells.SetCols(cols);
+  for (int k = m - n + 1; k <= m; ++k) doc.ItemTable[static_cast<std::size_t>(k)] = freed_;
+  LayoutColumns(doc, m);
+}
+
+void RemoveItemsCommand::Revert(Document& doc) {
+  const int m = limits_.maxItem, n = last_ - first_ + 1;
+  std::copy(defs_.begin(), defs_.end(), doc.ItemTable.begin() + (m - n + 1));
+  PutColumnTexts(doc.Cells, m - n + 1, texts_);
+  RotateItems(doc, first_, m - n + 1, m + 1);
+  LayoutColumns(doc, m);
+  doc.NHiddenItem = oldHidden_;
+  texts_.clear();
+  defs_.clear();
+}
+
+DocChange RemoveItemsCommand::Notice(bool reverting) const {
+  return DocChange::Of(reverting ? DocChange::Kind::ItemsInserted : DocChange::Kind::ItemsRemoved, first_, last_);
+}
+
+std::size_t RemoveItemsCommand::Bytes() const {
+  return sizeof(*this) + TextBytes(texts_) + defs_.size() * sizeof(ItemDef);
+}
+
+void SetItemsHiddenCommand::Apply(Document& doc) {
+  for (int c : items_) {
+    doc.ItemTable[static_cast<std::size_t>(c)].Hidden = hidden_;
+    doc.Cells.SetColHidden(c, hidden_);
+  }
+  oldCount_ = doc.NHiddenItem;
+  doc.NHiddenItem = hiddenCount_;
+}
+
+void SetItemsHiddenCommand::Revert(Document& doc) {
+  for (int c : items_) {
+    doc.ItemTable[static_cast<std::size_t>(c)].Hidden = !hidden_;
+    doc.Cells.SetColHidden(c, !hidden_);
+  }
+  doc.NHiddenItem = oldCount_;
+}
+
+DocChange SetItemsHiddenCommand::Notice(bool) const {
+  if (items_.empty()) return DocChange::Of(DocChange::Kind::ItemsRedefined, 0, -1);
+  auto [lo, hi] = std::minmax_element(items_.begin(), items_.end());
+  return DocChange::Of(DocChange::Kind::ItemsRedefined, *lo, *hi);
+}
+
+// ---- sort ------------------------------------------------------------------
+
+void SortRecordsCommand::Apply(Document& doc) {
+  CellStore& g = doc.Cells;
+  numbers_.clear();
+  for (int r = first_; r <= last_; ++r) numbers_.emplace_back(g.Text(r, 0));
+  if (order_.empty()) order_ = g.SortRows(keys_, first_, last_);
+  else g.PermuteRows(first_, order_);
+  for (int r = first_; r <= last_; ++r) g.SetText(r, 0, std::to_string(r));
+}
+
+void SortRecordsCommand::Revert(Document& doc) {
+  std::vector<std::size_t> inverse(order_.size());
+  for (std::size_t i = 0; i < order_.size(); ++i) inverse[order_[i]] = i;
+  doc.Cells.PermuteRows(first_, inverse);
+  for (int r = first_; r <= last_; ++r) doc.Cells.SetText(r, 0, numbers_[static_cast<std::size_t>(r - first_)]);
+}
+
+DocChange SortRecordsCommand::Notice(bool) const { return DocChange::CellRect(first_, last_, 0, 1 << 20); }
+
+}  // namespace talo
