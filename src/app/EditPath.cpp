@@ -31,6 +31,16 @@ void Execute(App& app, Ui& ui, std::unique_ptr<DocCommand> command) {
   if (!command->Empty()) app.History.Push(std::move(command));
 }
 
+void RecordApplied(App& app, Ui& ui, std::unique_ptr<DocCommand> applied) {
+  app.Modified = true;
+  UpdateMenus(app, ui);
+  if (!applied) return;
+  const DocChange change = applied->Notice(false);
+  const std::vector<DocListener*> listeners = app.DocListeners;
+  for (DocListener* l : listeners) l->DocumentChanged(change);
+  if (!applied->Empty()) app.History.Push(std::move(applied));
+}
+
 bool UndoCommand(App& app, Ui& ui) {
   DocCommand* command = app.History.PopUndo();
   if (!command) return false;

@@ -13,6 +13,10 @@ namespace talo {
 
 void Execute(App& app, Ui& ui, std::unique_ptr<DocCommand> command);
 
+// Keeps a command whose change was already made in place: the views are
+// told, the file counts as changed, and it can be taken back.
+void RecordApplied(App& app, Ui& ui, std::unique_ptr<DocCommand> applied);
+
 // Takes back the newest command, or applies again the newest taken back;
 // false when there is none. Both count as edits.
 bool UndoCommand(App& app, Ui& ui);

@@ -58,6 +58,15 @@ SetCellsCommand::SetCellsCommand(std::vector<CellEdit> edits, GridLimits limits,
   }
 }
 
+std::unique_ptr<SetCellsCommand> SetCellsCommand::AlreadyApplied(std::vector<CellEdit> edits,
+                                                                 std::vector<std::string> before, GridLimits limits) {
+  auto command = std::make_unique<SetCellsCommand>(std::move(edits), limits);
+  command->before_ = std::move(before);
+  command->before_.resize(command->edits_.size());
+  command->applied_ = true;
+  return command;
+}
+
 void SetCellsCommand::Apply(Document& doc) {
   CellStore& g = doc.Cells;
   if (!applied_) {

@@ -21,6 +21,10 @@ struct CellEdit {
 class SetCellsCommand : public DocCommand {
  public:
   SetCellsCommand(std::vector<CellEdit> edits, GridLimits limits, int records = 0);
+  // A change already made in place (a long run that keeps its work when
+  // aborted), with the texts it replaced, so that it can be taken back.
+  static std::unique_ptr<SetCellsCommand> AlreadyApplied(std::vector<CellEdit> edits, std::vector<std::string> before,
+                                                        GridLimits limits);
   void Apply(Document& doc) override;
   void Revert(Document& doc) override;
   DocChange Notice(bool reverting) const override;

@@ -1,5 +1,8 @@
 #include "posture/KemboCommands.h"
 
+#include "app/EditPath.h"
+#include "data/DocCommands.h"
+
 #include "app/Menus.h"
 #include "app/OutputWindows.h"
 #include "app/Progress.h"
@@ -37,9 +40,13 @@ void KemboACJudge(App& app, Ui& ui) {
   if (ui.Ask("各時点のACの再判定を実行してよろしいですか", "各時点のKEMBO-AC再判定", Buttons::YesNoCancel,
              Answer::No, Icon::Question) != Answer::Yes)
     return;
-  ReJudgeAc(app, ui);
-  app.Modified = true;
-  UpdateMenus(app, ui);
+  AcChange change = ReJudgeAc(app, ui);
+  std::vector<CellEdit> edits;
+  edits.reserve(change.After.size());
+  for (int i = 0; i < change.Records(); ++i)
+    edits.push_back({change.First + i, 6, std::move(change.After[static_cast<std::size_t>(i)])});
+  // The records judged before an abort stay judged; one undo takes all back.
+  RecordApplied(app, ui, SetCellsCommand::AlreadyApplied(std::move(edits), std::move(change.Before), LimitsOf(app)));
 }
 
 AcChange ReJudgeAc(App& app, Ui& ui) {

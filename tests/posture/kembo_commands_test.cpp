@@ -2,6 +2,7 @@
 // abort paths and what they leave behind.
 #include <gtest/gtest.h>
 
+#include "app/EditPath.h"
 #include "posture/KemboCommands.h"
 #include "posture/KemboFixture.h"
 #include "posture/KemboReport.h"
@@ -119,6 +120,11 @@ TEST(KemboACJudge, AbortKeepsTheRecordsDoneAndCountsAsChanged) {
   EXPECT_EQ(app.Doc.Cells.Text(3, 6), "x");
   EXPECT_EQ(app.Doc.Cells.Text(4, 6), "x");
   EXPECT_TRUE(app.Modified);
+  // One undo takes back what the aborted run judged.
+  ASSERT_TRUE(UndoCommand(app, ui));
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(app.Doc.Cells.Text(r, 6), "x") << r;
+  ASSERT_TRUE(RedoCommand(app, ui));
+  EXPECT_EQ(app.Doc.Cells.Text(2, 6), "3");
 }
 
 TEST(ReJudgeAc, ChangeCanBeReverted) {
