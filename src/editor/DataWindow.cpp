@@ -360,9 +360,8 @@ bool DataWindow::CommitEdit(int row, int col, std::string& text) {
   return true;
 }
 
-void DataWindow::RecordWritten(int row, bool rowsAdded) {
-  if (rowsAdded) view_.RowCountChanged();
-  view_.RowChanged(row);
+void DataWindow::RecordWritten(int row, bool /*rowsAdded*/) {
+  // The cells and rows are shown by the change notice of the edit path.
   UpdateCaption();
   if (app_.IsKembo()) DrawRowPosture(row);
 }

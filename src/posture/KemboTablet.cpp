@@ -1,5 +1,8 @@
 #include "posture/KemboTablet.h"
 
+#include "app/EditPath.h"
+#include "data/DocCommands.h"
+
 #include <algorithm>
 
 #include "app/Menus.h"
@@ -86,19 +89,12 @@ std::vector<TabletCellEdit> TabletEdits(const App& app, int row, const std::arra
 }
 
 void ApplyTabletEdits(App& app, Ui& ui, const std::vector<TabletCellEdit>& edits, int newRecordRow) {
-  CellStore& cells = app.Doc.Cells;
-  for (const TabletCellEdit& e : edits) {
-    cells.SetText(e.Row, e.Col, e.Text);
-    app.Modified = true;
-  }
-  if (newRecordRow > 0) {
-    app.Doc.NEntRec += 1;
-    // An empty row always follows the last record, up to the record limit.
-    const int rows = std::min(std::max(app.NMinRow, app.Doc.NEntRec + 1) + 1, app.NMaxRec + 1);
-    if (cells.Rows() < rows) cells.SetRows(rows);
-    app.Modified = true;
-    UpdateMenus(app, ui);
-  }
+  if (edits.empty() && newRecordRow <= 0) return;  // nothing differs: the file stays unchanged
+  std::vector<CellEdit> cells;
+  cells.reserve(edits.size());
+  for (const TabletCellEdit& e : edits) cells.push_back({e.Row, e.Col, e.Text});
+  // One undoable change, a new record's number and row count included.
+  Execute(app, ui, std::make_unique<SetCellsCommand>(std::move(cells), LimitsOf(app), newRecordRow));
 }
 
 // ---- menu entries ----------------------------------------------------------

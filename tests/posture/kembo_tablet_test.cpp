@@ -192,8 +192,8 @@ TEST_F(TabletTest, CommitAndNextFromTheLastRecordAppendsWithTheNextTime) {
   EXPECT_EQ(ui.processEventsCalls, 1);
   // The empty row after the last record, started from record 2's codes.
   EXPECT_EQ(app.CurRec, 3);
-  EXPECT_EQ(app.Doc.Cells.Row(), 3);
-  EXPECT_EQ(app.Doc.Cells.Col(), 2);
+  EXPECT_EQ(app.View.Row(), 3);
+  EXPECT_EQ(app.View.Col(), 2);
   EXPECT_EQ(screen.caption, "KEMBO入力タブレット  [3/2レコード]");
   EXPECT_EQ(screen.time, "10:01:00");
   EXPECT_EQ(screen.comment, "なし");
@@ -260,10 +260,10 @@ TEST_F(TabletTest, RecordButtonsStopAtBothEnds) {
   EXPECT_EQ(screen.time, "10:01:00");
   tablet.NextRec();
   EXPECT_EQ(app.CurRec, 3);
-  EXPECT_EQ(app.Doc.Cells.Row(), 3);
+  EXPECT_EQ(app.View.Row(), 3);
   tablet.BeforeRec();
   EXPECT_EQ(app.CurRec, 2);
-  EXPECT_EQ(app.Doc.Cells.Row(), 2);
+  EXPECT_EQ(app.View.Row(), 2);
   EXPECT_EQ(Cell(3, 1), "");  // leaving the empty row clears it again
   EXPECT_EQ(app.Doc.NEntRec, 2);
 }
