@@ -219,7 +219,7 @@ void ReportView::AddReading(ReadingStep::Kind kind, std::vector<std::string> cel
 void ReportView::AddText(double x, double y, std::string_view text, double width,
                          std::optional<ReadingStep::Kind> step) {
   ReportPage& page = CurrentPage();
-  if (step) page.reading.push_back(ReadingStep{*step, page.items.size(), {}});
+  if (step) page.reading.push_back(ReadingStep{*step, page.items.size(), {}, {}});
   ReportItem item;
   item.kind = ReportItem::Kind::Text;
   item.x1 = x;
