@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talo {
 
@@ -21,6 +22,7 @@ struct FileDialog {
   std::string filter;      // "TALOファイル (*.crd)"
   std::string initialDir;
   std::string fileName;    // preset name
+  std::vector<std::string> moreFilters;  // further file types, offered after `filter`
 };
 
 // The main window's state (0 normal, 1 minimised, 2 maximised) and its
@@ -42,6 +44,12 @@ class Ui {
   // File dialogs; nullopt when cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const FileDialog& dialog) = 0;
   virtual std::optional<std::string> ChooseSaveFile(const FileDialog& dialog) = 0;
+  // A save dialog with several file types: `fileType` gets the one chosen
+  // (0 `filter`, 1 the first of `moreFilters`, ...).
+  virtual std::optional<std::string> ChooseSaveFileOfType(const FileDialog& dialog, int& fileType) {
+    fileType = 0;
+    return ChooseSaveFile(dialog);
+  }
 
   // Lets pending window events run (an abort click arrives here).
   virtual void ProcessEvents() {}

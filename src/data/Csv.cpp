@@ -96,7 +96,7 @@ std::string ParseCsv(std::string_view text, const std::function<void(std::vector
 }
 
 std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid) {
-  TextFile f = ReadCp932File(path, kMaxCsvFileBytes);
+  TextFile f = ReadCsvTextFile(path, kMaxCsvFileBytes);
   if (!f.ok) return f.error;
   // Two passes keep only one copy of the cells: count, then fill. A grid
   // larger than a data set can hold is refused while counting.
@@ -130,9 +130,9 @@ std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid) {
   return {};
 }
 
-std::string WriteCsvFile(const std::string& path, std::string_view csvText) {
+std::string WriteCsvFile(const std::string& path, std::string_view csvText, CsvEncoding encoding) {
   std::string bad;
-  auto bytes = EncodeCp932(csvText, &bad);
+  auto bytes = EncodeCsvText(csvText, encoding, &bad);
   if (!bytes) return "シフトJIS(CP932)で保存できない文字があります [" + bad + "]";
   if (IsReadOnlyFile(path)) return "読み取り専用のファイルです: " + path;
   return ReplaceFileContents(path, *bytes, ReplaceLastThree(path, "tmp"), ReplaceLastThree(path, "bak"));

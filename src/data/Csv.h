@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/CellStore.h"
+#include "platform/Text.h"
 
 namespace talo {
 
@@ -26,16 +27,17 @@ std::string GridToCsv(const CellStore& grid, int rows, int cols);
 std::string ParseCsv(std::string_view text, const std::function<void(std::vector<std::string>&)>& onRecord,
                      std::size_t maxFields = static_cast<std::size_t>(-1));
 
-// Loads a CP932 CSV file into the grid: the first record becomes row 0, the
+// Loads a CSV file (UTF-8 or CP932, told from its bytes) into the grid: the first record becomes row 0, the
 // first field of each record column 0; the column count is that of the
 // longest record. An empty last line is no record. More records or columns
 // than a data set holds are refused. Returns an error text, empty on success
 // (grid untouched).
 std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid);
 
-// Writes the CSV text to `path` as CP932 through `path` with its last three
+// Writes the CSV text to `path` in `encoding` through `path` with its last three
 // characters replaced by "tmp", keeping the previous file as ".bak".
 // Returns an error text, empty on success.
-std::string WriteCsvFile(const std::string& path, std::string_view csvText);
+std::string WriteCsvFile(const std::string& path, std::string_view csvText,
+                         CsvEncoding encoding = CsvEncoding::Cp932);
 
 }  // namespace talo

@@ -103,7 +103,7 @@ void CsvFileLoad(App& app, Ui& ui) {
   ui.OpenDataWindow();
 }
 
-std::string ExportCsv(App& app, const std::string& path) {
+std::string ExportCsv(App& app, const std::string& path, CsvEncoding encoding) {
   const bool general = !app.IsKembo() && !app.IsSolk();
   const int n = std::min(general ? ItemCountToWrite(app) : app.Doc.NEntItem, kItemStorage - 1);
   const int rows = app.Doc.NEntRec + 1, cols = n + 1;
@@ -112,17 +112,21 @@ std::string ExportCsv(App& app, const std::string& path) {
   for (int i = 1; i <= n; ++i) app.Doc.Cells.SetText(0, i, app.Doc.ItemTable[static_cast<std::size_t>(i)].Name);
   const std::string text = GridToCsv(app.Doc.Cells, rows, cols);
   std::string unsavable;
-  if (!EncodeCp932(text)) unsavable = PlaceOfUnsavable(app, rows, cols);
+  if (encoding == CsvEncoding::Cp932 && !EncodeCp932(text)) unsavable = PlaceOfUnsavable(app, rows, cols);
   RestoreAfterExport(app);
   if (!unsavable.empty()) return unsavable;
-  return WriteCsvFile(path, text);
+  return WriteCsvFile(path, text, encoding);
 }
 
 void CsvFileSave(App& app, Ui& ui) {
   if (!app.FileOpened) return;
   app.Cancelled = 0;
-  auto chosen = ui.ChooseSaveFile(CsvFileDialog(app, kCsvSaveTitle));
+  FileDialog dialog = CsvFileDialog(app, kCsvSaveTitle);
+  dialog.moreFilters.push_back(kCsvUtf8Filter);
+  int fileType = 0;
+  auto chosen = ui.ChooseSaveFileOfType(dialog, fileType);
   if (!chosen) return;
+  const CsvEncoding encoding = fileType == 1 ? CsvEncoding::Utf8Bom : CsvEncoding::Cp932;
   std::string path = *chosen;
   app.CsvFolder = FolderOfChosenPath(path);
   if (TrimView(path).empty()) return;
@@ -139,7 +143,7 @@ void CsvFileSave(App& app, Ui& ui) {
   }
   // A failed write leaves the previous file in place; the user is told so
   // that a missing export is not taken for a finished one.
-  if (std::string e = ExportCsv(app, path); !e.empty()) {
+  if (std::string e = ExportCsv(app, path, encoding); !e.empty()) {
     app.Cancelled = 1;
     ui.Message("CSVファイルを保存できません\r\n" + e, kCsvSaveQuestionTitle, Icon::Warning);
   }

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/Ui.h"
+#include "platform/Text.h"
 
 namespace talo {
 
@@ -13,6 +14,8 @@ inline constexpr const char* kCsvLoadTitle = "CSV形式ファイルの読込";
 inline constexpr const char* kCsvSaveTitle = "CSV形式ファイルへの保存";
 inline constexpr const char* kCsvSaveQuestionTitle = "CSVファイル保存";
 inline constexpr const char* kCsvFilter = "CSVファイル(*.csv;*.txt)|*.csv;*.txt";
+// The second file type of the export dialog: UTF-8 with the byte-order mark.
+inline constexpr const char* kCsvUtf8Filter = "CSVファイル UTF-8 (*.csv)|*.csv";
 
 // "CSV形式ファイルの読込": closes the open file, asks for a CSV file and
 // opens the data window on it (DataFileKind "csv").
@@ -28,6 +31,8 @@ FileDialog CsvFileDialog(App& app, std::string title);
 // `path` (through the "tmp" name, keeping the previous file as ".bak"), then
 // gives the grid back its headings, all item columns and column widths
 // fitted to their contents. Returns an error text, empty on success.
-std::string ExportCsv(App& app, const std::string& path);
+// CP932 refuses a character it cannot hold, naming the first cell that
+// holds one; UTF-8 keeps every character.
+std::string ExportCsv(App& app, const std::string& path, CsvEncoding encoding = CsvEncoding::Cp932);
 
 }  // namespace talo

@@ -21,6 +21,9 @@ class CollectingUi : public Ui {
   }
   std::optional<std::string> ChooseOpenFile(const FileDialog& d) override { return inner_.ChooseOpenFile(d); }
   std::optional<std::string> ChooseSaveFile(const FileDialog& d) override { return inner_.ChooseSaveFile(d); }
+  std::optional<std::string> ChooseSaveFileOfType(const FileDialog& d, int& type) override {
+    return inner_.ChooseSaveFileOfType(d, type);
+  }
 
  private:
   Ui& inner_;

@@ -308,3 +308,88 @@ std::string Excerpt(std::string_view utf8, std::size_t maxCodePoints) {
 }
 
 }  // namespace talo
+
+namespace talo {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The offset of the first byte that is not part of well-formed UTF-8, or
+// npos when there is none.
+std::size_t FirstBadUtf8Byte(std::string_view bytes) {
+  const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
+  const auto length = static_cast<int32_t>(bytes.size());
+  for (int32_t i = 0; i < length;) {
+    const int32_t start = i;
+    UChar32 c = 0;
+    U8_NEXT(s, i, length, c);
+    if (c < 0) return static_cast<std::size_t>(start);
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) { return FirstBadUtf8Byte(bytes) == std::string_view::npos; }
+
+std::optional<std::string> DecodeCsvBytes(std::string_view bytes, std::string* error) {
+  if (bytes.starts_with(kUtf8Bom)) {
+    bytes.remove_prefix(kUtf8Bom.size());
+    const std::size_t bad = FirstBadUtf8Byte(bytes);
+    if (bad == std::string_view::npos) return std::string(bytes);
+    if (error)
+      *error = "UTF-8として読めないバイトがあります (位置 " + std::to_string(bad + kUtf8Bom.size()) + ")";
+    return std::nullopt;
+  }
+  if (!IsAscii(bytes) && IsValidUtf8(bytes)) return std::string(bytes);
+  return DecodeCp932(bytes, error);
+}
+
+TextFile ReadCsvTextFile(const std::string& path, std::uint64_t maxBytes) {
+  TextFile result;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    result.missing = true;
+    result.error = "ファイルが存在しません: " + path;
+    return result;
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    result.error = "ファイルが大きすぎます: " + path + " (" + std::to_string(maxBytes >> 10) + "KBまで)";
+    return result;
+  }
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    result.error = "ファイルを開けません: " + path;
+    return result;
+  }
+  std::string bytes;
+  char buf[65536];
+  for (std::size_t n; bytes.size() <= maxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed || bytes.size() > maxBytes) {
+    result.error = failed ? "ファイルを読めません: " + path
+                          : "ファイルが大きすぎます: " + path + " (" + std::to_string(maxBytes >> 10) + "KBまで)";
+    return result;
+  }
+  std::string err;
+  auto text = DecodeCsvBytes(bytes, &err);
+  if (!text) {
+    result.error = path + ": " + err;
+    return result;
+  }
+  result.ok = true;
+  result.text = std::move(*text);
+  return result;
+}
+
+std::optional<std::string> EncodeCsvText(std::string_view utf8, CsvEncoding encoding, std::string* badChar) {
+  switch (encoding) {
+    case CsvEncoding::Utf8: return std::string(utf8);
+    case CsvEncoding::Utf8Bom: return std::string(kUtf8Bom) + std::string(utf8);
+    case CsvEncoding::Cp932: break;
+  }
+  return EncodeCp932(utf8, badChar);
+}
+
+}  // namespace talo

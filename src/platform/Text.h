@@ -72,3 +72,32 @@ std::optional<long> ParseDigits(std::string_view s, std::size_t maxDigits);
 std::size_t CodePointCount(std::string_view utf8);
 
 }  // namespace talo
+
+namespace talo {
+
+// How a CSV file is written: CP932 as every file of the program, or UTF-8
+// as current spreadsheets write it, with or without the byte-order mark.
+enum class CsvEncoding { Cp932, Utf8, Utf8Bom };
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing beyond U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+// Decodes the bytes of a CSV file. A file that starts with the UTF-8
+// byte-order mark is UTF-8 (the mark is dropped); otherwise a file that is
+// valid UTF-8 and holds a byte beyond ASCII is UTF-8; otherwise it is CP932.
+// Bytes that are none of these give nullopt and, when `error` is given, a
+// message naming the byte offset.
+std::optional<std::string> DecodeCsvBytes(std::string_view bytes, std::string* error = nullptr);
+
+// Reads a whole CSV file in either encoding (see DecodeCsvBytes); a file of
+// more than `maxBytes` bytes is refused.
+TextFile ReadCsvTextFile(const std::string& path, std::uint64_t maxBytes);
+
+// The CSV text (UTF-8) as the bytes of the file in the given encoding. A
+// character CP932 cannot hold gives nullopt and, when `badChar` is given,
+// that character.
+std::optional<std::string> EncodeCsvText(std::string_view utf8, CsvEncoding encoding,
+                                         std::string* badChar = nullptr);
+
+}  // namespace talo

@@ -65,6 +65,15 @@ std::optional<std::string> FakeUi::ChooseSaveFile(const FileDialog& dialog) {
   return f;
 }
 
+std::optional<std::string> FakeUi::ChooseSaveFileOfType(const FileDialog& dialog, int& fileType) {
+  fileType = 0;
+  if (!saveFileTypes.empty()) {
+    fileType = saveFileTypes.front();
+    saveFileTypes.pop_front();
+  }
+  return ChooseSaveFile(dialog);
+}
+
 void FakeUi::ProcessEvents() {
   ++processEventsCalls;
   if (onProcessEvents) onProcessEvents();

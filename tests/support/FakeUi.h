@@ -32,6 +32,8 @@ class FakeUi : public Ui {
   void Message(std::string_view text, std::string_view title, Icon icon) override;
   std::optional<std::string> ChooseOpenFile(const FileDialog& dialog) override;
   std::optional<std::string> ChooseSaveFile(const FileDialog& dialog) override;
+  std::deque<int> saveFileTypes;  // for ChooseSaveFileOfType (0 when empty)
+  std::optional<std::string> ChooseSaveFileOfType(const FileDialog& dialog, int& fileType) override;
   void ProcessEvents() override;
   void SetMainCaption(std::string_view c) override { caption = std::string(c); }
   void EndProgramNow() override { endedProgram = true; }

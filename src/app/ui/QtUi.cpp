@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -65,12 +66,23 @@ QString InitialPath(const talo::FileDialog& d) {
 
 // A filter may be written "description|*.a;*.b" (the description shown as
 // it stands); Qt wants the patterns space-separated in parentheses.
-QString QtFilter(const talo::FileDialog& d, QFileDialog::Options& options) {
-  QString f = Q(d.filter);
+QString QtFilterOf(const std::string& filter, QFileDialog::Options& options) {
+  QString f = Q(filter);
   const qsizetype bar = f.indexOf('|');
   if (bar < 0) return f;
   options |= QFileDialog::HideNameFilterDetails;
   return f.left(bar) + " (" + f.mid(bar + 1).split(';', Qt::SkipEmptyParts).join(' ') + ")";
+}
+
+// Every file type of the dialog, the first one first.
+QStringList QtFilters(const talo::FileDialog& d, QFileDialog::Options& options) {
+  QStringList all{QtFilterOf(d.filter, options)};
+  for (const std::string& f : d.moreFilters) all << QtFilterOf(f, options);
+  return all;
+}
+
+QString QtFilter(const talo::FileDialog& d, QFileDialog::Options& options) {
+  return QtFilters(d, options).join(";;");
 }
 
 }  // namespace
@@ -109,6 +121,17 @@ std::optional<std::string> QtUi::ChooseSaveFile(const talo::FileDialog& dialog) 
   QString f = QFileDialog::getSaveFileName(main_.MessageParent(), Q(dialog.title), InitialPath(dialog), filter,
                                            nullptr, options);
   if (f.isEmpty()) return std::nullopt;
+  return f.toStdString();
+}
+
+std::optional<std::string> QtUi::ChooseSaveFileOfType(const talo::FileDialog& dialog, int& fileType) {
+  QFileDialog::Options options = QFileDialog::DontConfirmOverwrite;
+  const QStringList filters = QtFilters(dialog, options);
+  QString selected = filters.front();
+  QString f = QFileDialog::getSaveFileName(main_.MessageParent(), Q(dialog.title), InitialPath(dialog),
+                                           filters.join(";;"), &selected, options);
+  if (f.isEmpty()) return std::nullopt;
+  fileType = static_cast<int>(std::max<qsizetype>(0, filters.indexOf(selected)));
   return f.toStdString();
 }
 

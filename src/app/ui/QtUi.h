@@ -21,6 +21,7 @@ class QtUi : public talo::Ui {
   void Message(std::string_view text, std::string_view title, talo::Icon icon) override;
   std::optional<std::string> ChooseOpenFile(const talo::FileDialog& dialog) override;
   std::optional<std::string> ChooseSaveFile(const talo::FileDialog& dialog) override;
+  std::optional<std::string> ChooseSaveFileOfType(const talo::FileDialog& dialog, int& fileType) override;
   void ProcessEvents() override;
 
   void SetMainCaption(std::string_view caption) override;
