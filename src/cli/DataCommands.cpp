@@ -7,6 +7,7 @@
 #include "data/Csv.h"
 #include "data/CsvCommands.h"
 #include "data/DataFile.h"
+#include "app/Settings.h"
 #include "data/PropertyFile.h"
 #include "editor/DataCheck.h"
 #include "platform/Archive.h"
@@ -44,6 +45,7 @@ int Fail(const std::string& text) {
 struct Options {
   std::vector<std::string> files;
   std::string ifp;
+  std::string encoding;
   bool cp932 = false;
   bool ok = true;
 };
@@ -56,6 +58,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.cp932 = true;
     } else if (a == "--ifp" && i + 1 < args.size()) {
       o.ifp = args[++i];
+    } else if (a == "--encoding" && i + 1 < args.size()) {
+      o.encoding = args[++i];
     } else if (a.starts_with("--ifp=")) {
       o.ifp = a.substr(6);
     } else if (a.starts_with("--")) {
@@ -124,8 +128,17 @@ std::string LoadForCli(App& app, Ui& ui, const std::string& ifp, const std::stri
 
 namespace {
 
+// A CSV file is read with the template named in the program folder's
+// talo.ini (the one the program last used), else with normal.ifp.
 std::string Load(App& app, Ui& ui, const Options& o, const std::string& file) {
-  return LoadForCli(app, ui, o.ifp, file);
+  std::string ifp = o.ifp;
+  if (ifp.empty() && KindOf(file) == Kind::Csv) {
+    const SettingsOnDisk ini = ReadSettingsLines(SettingsPath(app));
+    std::error_code ec;
+    ifp = !ini.propFile.empty() && std::filesystem::is_regular_file(ini.propFile, ec) ? ini.propFile
+                                                                                     : app.ProgramFile("normal.ifp");
+  }
+  return LoadForCli(app, ui, ifp, file);
 }
 
 std::string OneLine(std::string s) {
@@ -193,7 +206,12 @@ int RunInfoCommand(App& app, const std::vector<std::string>& args) {
 int RunConvertCommand(App& app, const std::vector<std::string>& args) {
   Options o = ParseOptions(args);
   if (!o.ok || o.files.size() != 2 || KindOf(o.files[1]) == Kind::Unknown)
-    return Fail("使い方: talo-cli convert 入力(.crd/.csv/.txt) 出力(.crd/.csv/.txt) [--ifp テンプレート]");
+    return Fail("使い方: talo-cli convert 入力(.crd/.csv/.txt) 出力(.crd/.csv/.txt) [--ifp テンプレート] [--encoding ENC]");
+  const std::optional<CsvEncoding> encoding = o.encoding.empty() || o.encoding == "cp932" ? CsvEncoding::Cp932
+                                              : o.encoding == "utf-8"                     ? CsvEncoding::Utf8
+                                              : o.encoding == "utf-8-bom" ? std::optional(CsvEncoding::Utf8Bom)
+                                                                          : std::nullopt;
+  if (!encoding) return Fail("talo-cli convert: --encoding は cp932, utf-8, utf-8-bom のどれかです: " + o.encoding);
   ConsoleUi ui;
   if (std::string e = Load(app, ui, o, o.files[0]); !e.empty()) return Fail(e);
   const std::string out = Absolute(o.files[1]);
@@ -203,7 +221,7 @@ int RunConvertCommand(App& app, const std::vector<std::string>& args) {
     return WriteDataFile(app, ui) ? 0 : 2;
   }
   // The same layout as the program's CSV export.
-  if (std::string e = ExportCsv(app, out); !e.empty()) return Fail("CSVファイルを保存できません: " + e);
+  if (std::string e = ExportCsv(app, out, *encoding); !e.empty()) return Fail("CSVファイルを保存できません: " + e);
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "data/PropertyFile.h"
 #include "fitness/EvalFunction.h"
 #include "app/ConsoleUi.h"
+#include "cli/DataCommands.h"
 #include "fitness/ScoresCsv.h"
 #include "platform/Text.h"
 
@@ -15,43 +16,36 @@ namespace talo {
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "使い方: talo-cli scores ファイル.crd [--cp932]\n");
+  std::fprintf(stderr, "使い方: talo-cli scores ファイル(.crd/.csv/.txt) [--ifp テンプレート.ifp] [--cp932]\n");
   return 2;
 }
 
 }  // namespace
 
 int RunScoresCommand(App& app, const std::vector<std::string>& args) {
-  std::string file;
+  std::string file, ifp;
   bool cp932 = false;
-  for (const std::string& a : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
     if (a == "--cp932") cp932 = true;
+    else if (a == "--ifp" && i + 1 < args.size()) ifp = args[++i];
     else if (file.empty() && !a.starts_with("--")) file = a;
     else return Usage();
   }
   if (file.empty()) return Usage();
 
+  // A data file or a CSV file, read with the SOLK template unless another is named.
   ConsoleUi ui;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    std::fprintf(stderr, "ファイルがありません: %s\n", file.c_str());
+  if (ifp.empty()) ifp = app.ProgramFile("solk.ifp");
+  if (std::string e = LoadForCli(app, ui, ifp, file); !e.empty()) {
+    std::fprintf(stderr, "%s\n", e.c_str());
     return 2;
   }
-  app.Settings.PropFilePath = app.ProgramFile("solk.ifp");
-  LoadPropertyFile(app, ui);
   if (!app.IsSolk()) {
-    std::fprintf(stderr, "SOLKのファイルプロパティファイルが読み込めません: %s\n", app.Settings.PropFilePath.c_str());
+    std::fprintf(stderr, "SOLKのファイルとして読み込めません: %s (テンプレート %s)\n", file.c_str(), ifp.c_str());
     return 2;
   }
   if (!LoadEvalFunction(app, ui).empty()) return 2;
-
-  app.DataFilePath = std::filesystem::absolute(file, ec).string();
-  app.DataFileKind = "crd";
-  std::string why = ReadDataFileWithReason(app, ui);
-  if (!app.LoadOk || !app.IsSolk()) {
-    std::fprintf(stderr, "指定されたファイルは読み込めません: %s\n%s\n", file.c_str(), why.c_str());
-    return 2;
-  }
 
   std::string out = ScoresCsvHeader() + "\n";
   for (int r = 1; r <= app.Doc.NEntRec; ++r) out += ScoresCsvLine(r, ScoreRecord(app, r)) + "\n";

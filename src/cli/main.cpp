@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "app/ProgramHome.h"
 #include "cli/DataCommands.h"
 #include "cli/FitCommand.h"
@@ -18,7 +19,7 @@ struct Command {
   int (*run)(talo::App&, const std::vector<std::string>&);
 };
 
-// One line per command.
+// One line per command (its options and help in app/CommandLine.cpp).
 const Command kCommands[] = {
     {"check", talo::RunCheckCommand},
     {"info", talo::RunInfoCommand},
@@ -28,22 +29,22 @@ const Command kCommands[] = {
     {"report", talo::RunReportCommand},
 };
 
-int Usage() {
-  std::string names;
-  for (const Command& c : kCommands) names += (names.empty() ? "" : "|") + std::string(c.name);
-  std::fprintf(stderr, "使い方: talo-cli [--home DIR] %s ...\n", names.c_str());
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const talo::CliRequest request = talo::ParseCliArgs({argv + 1, argv + argc});
+  switch (request.kind) {
+    case talo::CliRequest::Kind::Error: std::fprintf(stderr, "%s\n", request.error.c_str()); return 2;
+    case talo::CliRequest::Kind::Help: std::fputs(talo::CliHelpText(request.command).c_str(), stdout); return 0;
+    case talo::CliRequest::Kind::Version: std::printf("%s\n", talo::CliVersionText().c_str()); return 0;
+    case talo::CliRequest::Kind::Run: break;
+  }
+  std::vector<std::string> home;
+  if (!request.home.empty()) home = {"--home", request.home};
   const char* env = std::getenv("TALO_HOME");
   talo::App app;
-  app.ProgramDir = talo::ResolveProgramDir(args, env ? env : "", talo::CurrentExecutablePath());
-  if (args.empty()) return Usage();
+  app.ProgramDir = talo::ResolveProgramDir(home, env ? env : "", talo::CurrentExecutablePath());
   for (const Command& c : kCommands)
-    if (args[0] == c.name) return c.run(app, {args.begin() + 1, args.end()});
-  return Usage();
+    if (request.command == c.name) return c.run(app, request.args);
+  return 2;
 }

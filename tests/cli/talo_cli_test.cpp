@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -244,6 +245,59 @@ TEST(TaloCli, ConversionsSideBySideKeepTheirOwnData) {
                     ((name.starts_with("out")) && (name.ends_with(".crd") || name.ends_with(".csv") ||
                                                    name.ends_with(".bak")));
     EXPECT_TRUE(expected) << "left behind: " << name;
+  }
+}
+
+TEST(TaloCli, ConvertEncodingsAndTheTemplateOfTaloIni) {
+  CliFixture f;
+  // A UTF-8 CSV holding a character CP932 cannot hold: the CP932 output
+  // (the default) refuses it by cell, UTF-8 keeps it.
+  const std::string csv = "No.,氏名,性別,身長\r\n1,①ⓐ,1,170\r\n";
+  f.dir.WriteBytes("in.csv", csv);
+  CliRun r = f.Cli("convert " + f.dir.File("in.csv") + " " + f.dir.File("a.csv"));
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("第1レコード / 1)氏名 に保存できない文字があります [ⓐ]"), std::string::npos) << r.err;
+  EXPECT_FALSE(f.dir.Exists("a.csv"));
+  for (const char* enc : {"utf-8", "utf-8-bom"}) {
+    r = f.Cli(std::string("--encoding ") + enc + " convert " + f.dir.File("in.csv") + " " + f.dir.File("a.csv"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string bom = std::string(enc) == "utf-8-bom" ? "\xEF\xBB\xBF" : "";
+    EXPECT_EQ(f.dir.ReadBytes("a.csv"), bom + csv) << enc;
+  }
+  EXPECT_EQ(f.Cli("convert " + f.dir.File("in.csv") + " " + f.dir.File("a.crd")).code, 2);  // a data file is CP932
+  EXPECT_EQ(f.Cli("convert " + f.dir.File("in.csv") + " " + f.dir.File("b.csv") + " --encoding latin1").code, 2);
+  // A CSV is read with the template talo.ini names: here one whose item 1 is MA numeric.
+  f.dir.WriteCp932("other.ifp", "TALO\nNORMAL\n\n\n\n\n\n1\n1,\"日付\",\"\",5,\"\",\"\",800,3,\"\",\"\",\"\"\n");
+  f.dir.WriteCp932("talo.ini", f.dir.File("other.ifp") + "\n\n2\n");
+  r = f.Cli("info " + f.dir.File("a.csv"));
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("1\t氏名\tMA数値"), std::string::npos) << r.out;
+}
+
+TEST(TaloCli, HelpVersionAndArgumentErrors) {
+  CliFixture f;
+  struct {
+    std::string args;
+    int code;
+    const char* out;  // the start of the standard output
+    const char* err;  // the start of the error stream
+  } cases[] = {
+      {"--help", 0, "使い方: talo-cli [--home DIR] COMMAND", ""},
+      {"help scores", 0, "使い方: talo-cli scores FILE", ""},
+      {"report --help", 0, "使い方: talo-cli report KIND FILE", ""},
+      {"--version", 0, "talo-cli 0.", ""},
+      {"", 2, "", "talo-cli: コマンドが指定されていません"},
+      {"check a.crd --frob", 2, "", "talo-cli check: 不明なオプションです: --frob"},
+      {"fit", 2, "", "talo-cli fit: 引数が足りません"},
+  };
+  for (const auto& c : cases) {
+    CliRun r = f.Cli(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args;
+    EXPECT_TRUE(r.out.starts_with(c.out)) << c.args << "\n" << r.out;
+    EXPECT_TRUE(r.err.starts_with(c.err)) << c.args << "\n" << r.err;
+    if (c.code == 2) {
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
   }
 }
 
