@@ -89,9 +89,15 @@ const std::vector<CliCommandSpec>& CliCommands() {
        {kIfp,
         {"--pdf", "OUT.pdf", "PDFファイルに書く"},
         {"--text", nullptr, "テキストを標準出力に書く (--pdf も --dump もなければ既定)"},
-        {"--dump", nullptr, "描画の命令を標準出力に書く"}},
+        {"--dump", nullptr, "描画の命令を標準出力に書く"},
+        {"--first", "N", "SOLK: 最初のレコード番号 (既定は分析条件ダイアログの初期値)"},
+        {"--last", "M", "SOLK: 最後のレコード番号 (既定は分析条件ダイアログの初期値)"},
+        {"--depts", "TEXT", "solk-overall: 集計する部署コード (既定は分析条件ダイアログの初期値)"},
+        {"--detailed", nullptr, "SOLK: 詳細の出力"},
+        {"--simple", nullptr, "SOLK: 簡易の出力 (既定は分析条件ダイアログの初期値)"}},
        2, 2,
-       "KIND は kembo (OWAS評価). CSVファイルのテンプレートの既定は kembo.ifp. ファイルは変更しない.\n"
+       "KIND は kembo (OWAS評価), solk-individual (個人票), solk-overall (総合票).\n"
+       "CSVファイルのテンプレートの既定は kembo では kembo.ifp, solk-* では solk.ifp. ファイルは変更しない.\n"
        "終了コード: 0 完了, 2 引数の誤り・ファイルを読めない・書けない"},
   };
   return commands;
