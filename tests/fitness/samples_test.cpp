@@ -156,5 +156,16 @@ TEST(ScoresCommand, RefusesWhatItCannotScore) {
   EXPECT_EQ(RunCli(std::string("scores ") + TALO_PROGRAM_DIR + "/samples/kembo_sample.crd").second, 2);
 }
 
+TEST(ScoresCommand, ScoresACsvWithTheSolkTemplate) {
+  TempDir dir;
+  const std::string sample = std::string(TALO_PROGRAM_DIR) + "/samples/solk_sample.crd";
+  ASSERT_EQ(RunCli("convert " + sample + " " + dir.File("s.csv") + " --encoding utf-8-bom").second, 0);
+  auto [fromCrd, code] = RunCli("scores " + sample);
+  ASSERT_EQ(code, 0);
+  auto [fromCsv, code2] = RunCli("scores " + dir.File("s.csv"));
+  EXPECT_EQ(code2, 0);
+  EXPECT_EQ(fromCsv, fromCrd);
+}
+
 }  // namespace
 }  // namespace talo
