@@ -115,7 +115,12 @@ bool FitsCp932(std::string_view utf8) { return EncodeCp932(utf8).has_value(); }
 
 TextFile ReadCp932File(const std::string& path) { return ReadCp932File(path, kMaxTextFileBytes); }
 
-TextFile ReadCp932File(const std::string& path, std::uint64_t maxBytes) {
+namespace {
+
+// Reads a whole file of at most maxBytes and decodes it; the file is
+// refused before reading when it is larger.
+template <class Decode>
+TextFile ReadDecodedFile(const std::string& path, std::uint64_t maxBytes, Decode decode) {
   TextFile result;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -157,7 +162,7 @@ TextFile ReadCp932File(const std::string& path, std::uint64_t maxBytes) {
   }
   bytes.resize(total);
   std::string err;
-  auto text = DecodeCp932(bytes, &err);
+  auto text = decode(bytes, &err);
   if (!text) {
     result.error = path + ": " + err;
     return result;
@@ -165,6 +170,12 @@ TextFile ReadCp932File(const std::string& path, std::uint64_t maxBytes) {
   result.ok = true;
   result.text = std::move(*text);
   return result;
+}
+
+}  // namespace
+
+TextFile ReadCp932File(const std::string& path, std::uint64_t maxBytes) {
+  return ReadDecodedFile(path, maxBytes, [](const std::string& b, std::string* e) { return DecodeCp932(b, e); });
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -346,41 +357,7 @@ std::optional<std::string> DecodeCsvBytes(std::string_view bytes, std::string* e
 }
 
 TextFile ReadCsvTextFile(const std::string& path, std::uint64_t maxBytes) {
-  TextFile result;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    result.missing = true;
-    result.error = "ファイルが存在しません: " + path;
-    return result;
-  }
-  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-    result.error = "ファイルが大きすぎます: " + path + " (" + std::to_string(maxBytes >> 10) + "KBまで)";
-    return result;
-  }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    result.error = "ファイルを開けません: " + path;
-    return result;
-  }
-  std::string bytes;
-  char buf[65536];
-  for (std::size_t n; bytes.size() <= maxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed || bytes.size() > maxBytes) {
-    result.error = failed ? "ファイルを読めません: " + path
-                          : "ファイルが大きすぎます: " + path + " (" + std::to_string(maxBytes >> 10) + "KBまで)";
-    return result;
-  }
-  std::string err;
-  auto text = DecodeCsvBytes(bytes, &err);
-  if (!text) {
-    result.error = path + ": " + err;
-    return result;
-  }
-  result.ok = true;
-  result.text = std::move(*text);
-  return result;
+  return ReadDecodedFile(path, maxBytes, [](const std::string& b, std::string* e) { return DecodeCsvBytes(b, e); });
 }
 
 std::optional<std::string> EncodeCsvText(std::string_view utf8, CsvEncoding encoding, std::string* badChar) {
