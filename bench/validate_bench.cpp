@@ -50,7 +50,7 @@ void BM_ValidateByType(benchmark::State& state) {
   std::size_t k = 0;
   for (auto _ : state) {
     std::string v = values[k++ % values.size()];
-    std::string e = talo::ValidateValue(app, v, item);
+    std::string e = talo::ValidateValue(app.Doc.ItemTable, v, item);
     benchmark::DoNotOptimize(e);
     benchmark::DoNotOptimize(v);
   }
@@ -65,7 +65,7 @@ void BM_ValidateEmptyOrMissing(benchmark::State& state) {
   std::size_t k = 0;
   for (auto _ : state) {
     std::string v = values[k % 2];
-    std::string e = talo::ValidateValue(app, v, static_cast<int>(k % 7) + 1);
+    std::string e = talo::ValidateValue(app.Doc.ItemTable, v, static_cast<int>(k % 7) + 1);
     ++k;
     benchmark::DoNotOptimize(e);
   }

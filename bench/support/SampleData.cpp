@@ -227,7 +227,7 @@ void FillKemboObservations(App& app, int minutes, std::uint32_t seed) {
     cells[3] = std::to_string(p.arms);
     cells[4] = std::to_string(p.legs);
     cells[5] = std::to_string(p.load);
-    cells[6] = JudgeAc(app, cells[2], cells[3], cells[4], cells[5]);
+    cells[6] = JudgeAc(app.Kembo, cells[2], cells[3], cells[4], cells[5]);
     cells[7] = std::to_string(code);
     cells[8] = p.comment;
     app.Doc.Cells.SetRowTexts(r, cells);

@@ -37,7 +37,7 @@ void CheckAllData(App& app, Ui& ui) {
       std::string_view cell = app.Doc.Cells.Text(r, i);
       if (cell.empty()) continue;  // accepted at once
       value.assign(cell);
-      std::string error = ValidateValue(app, value, i);
+      std::string error = ValidateValue(app.Doc.ItemTable, value, i);
       if (error.empty()) continue;
       ++errors;
       pending += "第" + std::to_string(r) + "レコード / " + std::to_string(i) + ")";

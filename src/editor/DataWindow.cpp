@@ -309,9 +309,9 @@ std::string DataWindow::NewRecordTime(int m) const {
   const std::string zero = "00:00:00";
   if (m <= 1) return zero;
   std::string previous = Trim(app_.Doc.Cells.Text(m - 1, 1));
-  if (previous.empty() || !ValidateValue(app_, previous, 1).empty() || previous.empty()) return zero;
+  if (previous.empty() || !ValidateValue(app_.Doc.ItemTable, previous, 1).empty() || previous.empty()) return zero;
   std::string interval = app_.Doc.FileProperty.FileComment[1];
-  if (ValidateValue(app_, interval, 1).empty() && !TrimView(interval).empty()) return AddTimes(previous, interval);
+  if (ValidateValue(app_.Doc.ItemTable, interval, 1).empty() && !TrimView(interval).empty()) return AddTimes(previous, interval);
   return previous;
 }
 
@@ -326,7 +326,7 @@ bool DataWindow::ValidateEdit(int /*row*/, int col, std::string& text) {
   if (validating_) return true;
   validating_ = true;
   std::string value = text;
-  const std::string error = ValidateValue(app_, value, col);
+  const std::string error = ValidateValue(app_.Doc.ItemTable, value, col);
   validating_ = false;
   if (!error.empty()) return false;  // the editor keeps the text as typed
   const ItemDef& item = app_.Doc.ItemTable[static_cast<std::size_t>(col)];
@@ -350,7 +350,7 @@ bool DataWindow::CommitEdit(int row, int col, std::string& text) {
   if (app_.IsKembo() && col >= 2 && col <= 5) {
     std::string part[4];
     for (int c = 2; c <= 5; ++c) part[c - 2] = c == col ? text : std::string(grid.Text(row, c));
-    std::string ac = JudgeAc(app_, part[0], part[1], part[2], part[3]);
+    std::string ac = JudgeAc(app_.Kembo, part[0], part[1], part[2], part[3]);
     if (ac.empty()) ac = app_.Doc.ItemTable[6].Missing;
     if (ac != TrimView(grid.Text(row, 6))) edits.push_back({row, 6, ac});
   }

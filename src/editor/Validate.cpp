@@ -405,9 +405,12 @@ bool OutOfRange(const ItemDef& d, const std::string& value) {
 
 }  // namespace
 
-std::string ValidateValue(const App& app, std::string& value, int item) {
-  if (item < 1 || item >= static_cast<int>(app.Doc.ItemTable.size())) return {};
-  const ItemDef& d = app.Doc.ItemTable[static_cast<std::size_t>(item)];
+std::string ValidateValue(const std::vector<ItemDef>& table, std::string& value, int item) {
+  if (item < 1 || item >= static_cast<int>(table.size())) return {};
+  return ValidateValue(table[static_cast<std::size_t>(item)], value);
+}
+
+std::string ValidateValue(const ItemDef& d, std::string& value) {
   if (!value.empty() && (value.front() == ' ' || value.back() == ' ')) value = Trim(value);
   if (IsMissingOrEmpty(d, value)) return {};
 

@@ -3,14 +3,21 @@
 #include <string>
 #include <string_view>
 
-#include "app/App.h"
+#include <vector>
+
+#include "data/ItemTable.h"
 
 namespace talo {
 
-// Checks `value` for item `item` (1-based). Returns an empty text when the
-// value is accepted, otherwise the error text ("範囲外データ [250]" ...).
-// `value` comes back in its canonical form (as far as it got on error).
-std::string ValidateValue(const App& app, std::string& value, int item);
+// Checks `value` against the definition `item` (a draft definition works as
+// well as one of the table). Returns an empty text when the value is
+// accepted, otherwise the error text ("範囲外データ [250]" ...). `value` comes
+// back in its canonical form (as far as it got on error).
+std::string ValidateValue(const ItemDef& item, std::string& value);
+
+// The same for item `item` (1-based) of `table`; an item outside the table
+// accepts anything.
+std::string ValidateValue(const std::vector<ItemDef>& table, std::string& value, int item);
 
 // General number format of a continuous value: at most 15 significant
 // digits, exponent form "1E+20" / "1E-05" for large and small magnitudes.

@@ -57,7 +57,7 @@ AcChange ReJudgeAc(App& app, Ui& ui) {
   change.Before.reserve(static_cast<std::size_t>(n));
   change.After.reserve(static_cast<std::size_t>(n));
   for (int r = 1; r <= n; ++r) {
-    std::string ac = JudgeAc(app, cells.Text(r, 2), cells.Text(r, 3), cells.Text(r, 4), cells.Text(r, 5));
+    std::string ac = JudgeAc(app.Kembo, cells.Text(r, 2), cells.Text(r, 3), cells.Text(r, 4), cells.Text(r, 5));
     change.Before.emplace_back(cells.Text(r, 6));
     cells.SetText(r, 6, ac);
     change.After.push_back(std::move(ac));

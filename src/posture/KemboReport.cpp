@@ -142,7 +142,7 @@ bool KemboReport(App& app, Ui& ui, ReportView& doc) {
     int g = 1;
     if (n > 0) {
       std::string work(cells.Text(r, 7));
-      ValidateValue(app, work, 7);
+      ValidateValue(app.Doc.ItemTable, work, 7);
       g = n + 1;
       for (int i = 1; i <= n; ++i)
         if (workTexts[static_cast<std::size_t>(i)] == work) {
@@ -150,7 +150,7 @@ bool KemboReport(App& app, Ui& ui, ReportView& doc) {
           break;
         }
     }
-    const std::string ac = JudgeAc(app, cells.Text(r, 2), cells.Text(r, 3), cells.Text(r, 4), cells.Text(r, 5));
+    const std::string ac = JudgeAc(app.Kembo, cells.Text(r, 2), cells.Text(r, 3), cells.Text(r, 4), cells.Text(r, 5));
     counts.AcByWork[g][ac.empty() ? 5 : std::stoi(ac)] += 1;
     if (ac == "3" || ac == "4") {
       std::string line = PadLeft(cells.Text(r, 1), 10) + std::string(6, ' ');

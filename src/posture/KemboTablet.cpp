@@ -72,7 +72,7 @@ std::vector<TabletCellEdit> TabletEdits(const App& app, int row, const std::arra
       missing = true;
     }
   }
-  value[6] = missing ? std::string() : JudgeAc(app, value[2], value[3], value[4], value[5]);
+  value[6] = missing ? std::string() : JudgeAc(app.Kembo, value[2], value[3], value[4], value[5]);
   value[7] = Item(app, 7).Missing;
   const int work = chosen[Index(TabletGroup::Work)];
   const int nCode = std::min(Item(app, 7).NCode, kButtons[Index(TabletGroup::Work)]);

@@ -22,7 +22,7 @@ std::optional<int> PostureCodeOf(BodyPart part, std::string_view value) {
   return std::nullopt;
 }
 
-std::string JudgeAc(const App& app, std::string_view back, std::string_view arms, std::string_view legs,
+std::string JudgeAc(const KemboState& kembo, std::string_view back, std::string_view arms, std::string_view legs,
                     std::string_view load) {
   auto b = PostureCodeOf(BodyPart::Back, back);
   if (!b) return {};
@@ -32,14 +32,14 @@ std::string JudgeAc(const App& app, std::string_view back, std::string_view arms
   if (!l) return {};
   auto w = PostureCodeOf(BodyPart::Load, load);
   if (!w) return {};
-  int ac = app.Kembo.AcTable[static_cast<std::size_t>(AcTableIndex(*b, *a, *l, *w))];
+  int ac = kembo.AcTable[static_cast<std::size_t>(AcTableIndex(*b, *a, *l, *w))];
   // A table that was never loaded holds zeros: nothing to judge with.
   if (ac < 1 || ac > 4) return {};
   return std::to_string(ac);
 }
 
-std::string JudgeAc(const App& app, const PostureCode& code) {
-  return JudgeAc(app, code.Back, code.Arms, code.Legs, code.Load);
+std::string JudgeAc(const KemboState& kembo, const PostureCode& code) {
+  return JudgeAc(kembo, code.Back, code.Arms, code.Legs, code.Load);
 }
 
 namespace {
@@ -56,7 +56,7 @@ std::string PostureCodeText(const App& app, const PostureCode& code) {
   std::string s = DigitOrDot(BodyPart::Back, code.Back) + DigitOrDot(BodyPart::Arms, code.Arms) +
                   DigitOrDot(BodyPart::Legs, code.Legs) + DigitOrDot(BodyPart::Load, code.Load);
   if (app.Doc.ItemTable[7].NCode > 0) s += "-" + (code.Work.empty() ? std::string("･") : code.Work);
-  std::string ac = JudgeAc(app, code);
+  std::string ac = JudgeAc(app.Kembo, code);
   if (!ac.empty()) s += ": AC" + ac;
   return s;
 }

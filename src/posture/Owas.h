@@ -31,9 +31,9 @@ struct PostureCode {
 
 // Action category "1".."4" of (back, arms, legs, load) code texts, or ""
 // when any code is not valid.
-std::string JudgeAc(const App& app, std::string_view back, std::string_view arms, std::string_view legs,
+std::string JudgeAc(const KemboState& kembo, std::string_view back, std::string_view arms, std::string_view legs,
                     std::string_view load);
-std::string JudgeAc(const App& app, const PostureCode& code);
+std::string JudgeAc(const KemboState& kembo, const PostureCode& code);
 
 // The one-line form shown on the tablet, e.g. "1231-4: AC3": each digit
 // as given when it is exactly one of the body part's digits, else "･";

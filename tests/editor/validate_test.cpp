@@ -24,11 +24,9 @@ ItemDef MakeItem(int type, int nCode = 0, std::string missing = "", std::string 
 }
 
 void Check(const ItemDef& def, const std::vector<Case>& cases) {
-  App app;
-  app.Doc.ItemTable[1] = def;
   for (const Case& c : cases) {
     std::string value = c.in;
-    std::string error = ValidateValue(app, value, 1);
+    std::string error = ValidateValue(def, value);
     EXPECT_EQ(error, c.error) << "input '" << c.in << "'";
     EXPECT_EQ(value, c.out) << "input '" << c.in << "'";
   }
@@ -91,11 +89,10 @@ TEST(ValidateValue, ContinuousBeyondADoubleIsAFormatErrorNotZero) {
       {"1" + std::string(300, '0'), "1E+300", ""},
       {huge + "E-300", "1E+100", ""},  // only the whole value has to fit
   };
-  App app;
-  app.Doc.ItemTable[1] = MakeItem(ItemType::Continuous, 3);
+  const ItemDef item = MakeItem(ItemType::Continuous, 3);
   for (const auto& c : cases) {
     std::string value = c[0];
-    EXPECT_EQ(ValidateValue(app, value, 1), c[2]) << c[0].substr(0, 20);
+    EXPECT_EQ(ValidateValue(item, value), c[2]) << c[0].substr(0, 20);
     EXPECT_EQ(value, c[1]) << c[0].substr(0, 20);
   }
 }
@@ -266,10 +263,12 @@ TEST(ValidateValue, RangeMaximumIsExclusive) {
 }
 
 TEST(ValidateValue, ItemOutsideTheTableIsNotChecked) {
-  App app;
+  std::vector<ItemDef> table(3, MakeItem(ItemType::SaFixed, 3));
   std::string v = "x";
-  EXPECT_EQ(ValidateValue(app, v, 0), "");
-  EXPECT_EQ(ValidateValue(app, v, 9999), "");
+  EXPECT_EQ(ValidateValue(table, v, 0), "");
+  EXPECT_EQ(ValidateValue(table, v, 3), "");
+  EXPECT_EQ(ValidateValue(table, v, 9999), "");
+  EXPECT_EQ(ValidateValue(table, v, 2), "不適切文字 [X]");
 }
 
 TEST(AddTimes, SumsSignedTimes) {
@@ -349,10 +348,10 @@ TEST(ValidateValue, StoredFormsAgreeWithTheFullConversion) {
       {ItemType::SaFixed, "10", "010"},
   };
   for (const auto& c : cases) {
-    App app;
-    app.Doc.ItemTable[1].Type = c.type;
+    ItemDef item;
+    item.Type = c.type;
     std::string stored = c.stored, typed = c.typed;
-    std::string e1 = ValidateValue(app, stored, 1), e2 = ValidateValue(app, typed, 1);
+    std::string e1 = ValidateValue(item, stored), e2 = ValidateValue(item, typed);
     EXPECT_EQ(e1.empty(), e2.empty()) << c.stored << " / " << c.typed << ": " << e1 << " / " << e2;
     if (e1.empty() && e2.empty()) {
       EXPECT_EQ(stored, typed) << c.stored;

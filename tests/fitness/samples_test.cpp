@@ -45,7 +45,7 @@ void ExpectCanonical(const App& app) {
       std::string value(app.Doc.Cells.Text(r, i));
       if (value.empty()) continue;
       const std::string typed = value;
-      EXPECT_EQ(ValidateValue(app, value, i), "") << r << "/" << i << " [" << typed << "]";
+      EXPECT_EQ(ValidateValue(app.Doc.ItemTable, value, i), "") << r << "/" << i << " [" << typed << "]";
       EXPECT_EQ(value, typed) << r << "/" << i;
     }
 }
@@ -105,7 +105,7 @@ TEST(Samples, KemboHourOfObservations) {
   std::set<std::string> works, categories;
   for (int r = 1; r <= app.Doc.NEntRec; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_EQ(app.Doc.Cells.Text(r, 6), JudgeAc(app, app.Doc.Cells.Text(r, 2), app.Doc.Cells.Text(r, 3), app.Doc.Cells.Text(r, 4),
+    EXPECT_EQ(app.Doc.Cells.Text(r, 6), JudgeAc(app.Kembo, app.Doc.Cells.Text(r, 2), app.Doc.Cells.Text(r, 3), app.Doc.Cells.Text(r, 4),
                                            app.Doc.Cells.Text(r, 5)));
     EXPECT_NE(app.Doc.Cells.Text(r, 6), "");
     works.insert(std::string(app.Doc.Cells.Text(r, 7)));

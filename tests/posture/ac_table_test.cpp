@@ -51,7 +51,7 @@ TEST(AcTable, ShippedTableHoldsThePublishedCategoriesForAll252Postures) {
       for (int legs = 1; legs <= 7; ++legs) {
         row >> triple;
         for (int load = 1; load <= 3; ++load) {
-          EXPECT_EQ(JudgeAc(app, std::to_string(back), std::to_string(arms), std::to_string(legs),
+          EXPECT_EQ(JudgeAc(app.Kembo, std::to_string(back), std::to_string(arms), std::to_string(legs),
                             std::to_string(load)),
                     std::string(1, triple[static_cast<std::size_t>(load - 1)]))
               << "back " << back << " arms " << arms << " legs " << legs << " load " << load;
@@ -106,9 +106,9 @@ TEST(AcTable, OneValuePerLineFileLoadsLikeTheShippedLayout) {
   LoadAcTable(app, ui);
   EXPECT_TRUE(ui.log.empty());
   EXPECT_EQ(app.Doc.FileProperty.SystemName, "KEMBO");
-  EXPECT_EQ(JudgeAc(app, "1", "1", "1", "1"), "1");   // the first value
-  EXPECT_EQ(JudgeAc(app, "4", "3", "7", "3"), "4");   // the 252nd: 251 % 4 + 1
-  EXPECT_EQ(JudgeAc(app, "1", "1", "1", "2"), "2");
+  EXPECT_EQ(JudgeAc(app.Kembo, "1", "1", "1", "1"), "1");   // the first value
+  EXPECT_EQ(JudgeAc(app.Kembo, "4", "3", "7", "3"), "4");   // the 252nd: 251 % 4 + 1
+  EXPECT_EQ(JudgeAc(app.Kembo, "1", "1", "1", "2"), "2");
 }
 
 TEST(AcTable, ValuesAfterThe252ndAreIgnored) {
@@ -181,7 +181,7 @@ TEST(AcTable, FailureShowsTheMessageAndStopsThePostureSystem) {
     }
     EXPECT_EQ(app.Doc.FileProperty.SystemName, "") << c.what;
     EXPECT_FALSE(app.Kembo.AcTableLoaded) << c.what;
-    EXPECT_EQ(JudgeAc(app, "1", "1", "1", "1"), "") << c.what;
+    EXPECT_EQ(JudgeAc(app.Kembo, "1", "1", "1", "1"), "") << c.what;
   }
 }
 

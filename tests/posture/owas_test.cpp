@@ -22,17 +22,17 @@ App AppWithTable() {
 
 TEST(JudgeAc, ReadsTheEntryOfTheFourCodes) {
   App app = AppWithTable();
-  EXPECT_EQ(JudgeAc(app, "1", "1", "1", "1"), "1");
-  EXPECT_EQ(JudgeAc(app, "4", "3", "7", "3"), "2");
-  EXPECT_EQ(JudgeAc(app, "2", "3", "5", "1"), "4");
-  EXPECT_EQ(JudgeAc(app, PostureCode{"2", "3", "5", "1", "9"}), "4");  // the work code plays no part
+  EXPECT_EQ(JudgeAc(app.Kembo, "1", "1", "1", "1"), "1");
+  EXPECT_EQ(JudgeAc(app.Kembo, "4", "3", "7", "3"), "2");
+  EXPECT_EQ(JudgeAc(app.Kembo, "2", "3", "5", "1"), "4");
+  EXPECT_EQ(JudgeAc(app.Kembo, PostureCode{"2", "3", "5", "1", "9"}), "4");  // the work code plays no part
 }
 
 TEST(JudgeAc, NumbersCountByValue) {
   App app = AppWithTable();
-  const std::string back3 = JudgeAc(app, "3", "1", "2", "1");
+  const std::string back3 = JudgeAc(app.Kembo, "3", "1", "2", "1");
   ASSERT_FALSE(back3.empty());
-  for (const char* back : {" 3", "3.0", "3 ", "+3", "3.", "0.3e1"}) EXPECT_EQ(JudgeAc(app, back, "1", "2", "1"), back3) << back;
+  for (const char* back : {" 3", "3.0", "3 ", "+3", "3.", "0.3e1"}) EXPECT_EQ(JudgeAc(app.Kembo, back, "1", "2", "1"), back3) << back;
 }
 
 TEST(JudgeAc, InvalidCodesGiveNoCategory) {
@@ -50,13 +50,13 @@ TEST(JudgeAc, InvalidCodesGiveNoCategory) {
       {"1", "1", "1", "1a"},  {"1", "1", "1", "nan"}, {"inf", "1", "1", "1"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(JudgeAc(app, c.back, c.arms, c.legs, c.load), "")
+    EXPECT_EQ(JudgeAc(app.Kembo, c.back, c.arms, c.legs, c.load), "")
         << c.back << "/" << c.arms << "/" << c.legs << "/" << c.load;
 }
 
 TEST(JudgeAc, TableNeverLoadedJudgesNothing) {
   App app;
-  EXPECT_EQ(JudgeAc(app, "1", "1", "1", "1"), "");
+  EXPECT_EQ(JudgeAc(app.Kembo, "1", "1", "1", "1"), "");
 }
 
 TEST(PostureCodeText, DigitsWorkCodeAndCategory) {

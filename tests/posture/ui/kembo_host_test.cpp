@@ -122,7 +122,7 @@ class KemboHostTest : public QObject {
     QVERIFY(app.Modified);
     for (int r = 1; r <= n; ++r) {
       const auto& c = app.Doc.Cells;
-      QCOMPARE(c.TextCopy(r, 6), talo::JudgeAc(app, c.Text(r, 2), c.Text(r, 3), c.Text(r, 4), c.Text(r, 5)));
+      QCOMPARE(c.TextCopy(r, 6), talo::JudgeAc(app.Kembo, c.Text(r, 2), c.Text(r, 3), c.Text(r, 4), c.Text(r, 5)));
     }
   }
 };

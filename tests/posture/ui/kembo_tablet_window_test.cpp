@@ -190,7 +190,7 @@ class KemboTabletWindowTest : public QObject {
       const int i = (r - before - 1) % 10;
       const int back = 1 + i % 4;
       QCOMPARE(QString::fromStdString(app.Doc.Cells.TextCopy(r, 2)), QString::number(back));
-      const std::string ac = talo::JudgeAc(app, app.Doc.Cells.Text(r, 2), app.Doc.Cells.Text(r, 3),
+      const std::string ac = talo::JudgeAc(app.Kembo, app.Doc.Cells.Text(r, 2), app.Doc.Cells.Text(r, 3),
                                           app.Doc.Cells.Text(r, 4), app.Doc.Cells.Text(r, 5));
       QVERIFY(!ac.empty());
       QCOMPARE(app.Doc.Cells.TextCopy(r, 6), ac);
