@@ -399,11 +399,10 @@ bool WriteDataFile(App& app, Ui& ui) {
   return true;
 }
 
-std::string ReadDataFileWithReason(App& app, Ui& ui) {
-  app.LoadOk = true;
-  app.Doc.Cells.ClearCells();
-  app.Doc.Cells.SetRows(1);
-  app.Doc.Cells.SetCols(1);
+namespace {
+
+// The steps of a load, into app.Doc, which starts as a fresh document.
+std::string ReadIntoFreshDocument(App& app, Ui& ui) {
   auto failed = [&](const std::string& why, bool cancelled) {
     app.LoadOk = false;
     if (cancelled) app.Cancelled = 1;
@@ -435,6 +434,27 @@ std::string ReadDataFileWithReason(App& app, Ui& ui) {
   }
   if (std::string e = FinishLoad(app, itemCountRead, csv); !e.empty()) return failed(e, true);
   return {};
+}
+
+}  // namespace
+
+std::string ReadDataFileWithReason(App& app, Ui& ui) {
+  app.LoadOk = true;
+  // The file is read into a fresh document; the one held before comes back
+  // whole when anything goes wrong, so a failed read leaves no half-read
+  // item table or grid behind.
+  // A CSV file takes the item definitions in use; a data file reloads
+  // them from the template first.
+  Document kept = std::move(app.Doc);
+  app.Doc = Document{};
+  app.Doc.FileProperty = kept.FileProperty;
+  app.Doc.ItemTable = kept.ItemTable;
+  app.Doc.NEntItem = kept.NEntItem;
+  app.Doc.Cells.SetRows(1);
+  app.Doc.Cells.SetCols(1);
+  std::string why = ReadIntoFreshDocument(app, ui);
+  if (!app.LoadOk) app.Doc = std::move(kept);
+  return why;
 }
 
 void ReadDataFile(App& app, Ui& ui) { ReadDataFileWithReason(app, ui); }

@@ -373,6 +373,13 @@ TEST(DataFile, BadInputIsRefusedWithoutChangingAnything) {
     EXPECT_EQ(back.Cancelled, c.cancelled) << c.file << ": " << why;
     EXPECT_FALSE(why.empty()) << c.file;
   }
+  // A failed read leaves the document that was open exactly as it was.
+  const Document before = f.app.Doc;
+  for (const Case& c : cases) {
+    f.app.DataFilePath = f.dir.File(c.file);
+    EXPECT_FALSE(ReadDataFileWithReason(f.app, f.ui).empty()) << c.file;
+    EXPECT_TRUE(f.app.Doc.SameAs(before)) << c.file;
+  }
   EXPECT_FALSE(f.dir.Exists("../wk1.tmp"));
   EXPECT_EQ(f.dir.ReadBytes("good.crd"), good);
   EXPECT_TRUE(f.Load("good.crd").LoadOk);
