@@ -19,9 +19,7 @@ namespace {
 enum class Kind { Crd, Csv, Unknown };
 
 Kind KindOf(const std::string& path) {
-  std::string ext = std::filesystem::path(path).extension().string();
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string ext = AsciiLower(std::filesystem::path(path).extension().string());
   if (ext == ".crd") return Kind::Crd;
   if (ext == ".csv" || ext == ".txt") return Kind::Csv;
   return Kind::Unknown;

@@ -7,15 +7,14 @@
 #include "cli/DataCommands.h"
 #include "cli/SolkReportCommand.h"
 #include "platform/ReportView.h"
+#include "platform/Text.h"
 #include "posture/KemboReport.h"
 
 namespace talo {
 namespace {
 
 bool IsCsv(const std::string& path) {
-  std::string ext = std::filesystem::path(path).extension().string();
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string ext = AsciiLower(std::filesystem::path(path).extension().string());
   return ext == ".csv" || ext == ".txt";
 }
 

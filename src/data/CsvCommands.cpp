@@ -20,13 +20,7 @@ bool Readable(const std::string& path) {
   return in.is_open();
 }
 
-bool EndsWithCsvOrTxt(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string tail = path.substr(path.size() - 4);
-  for (char& c : tail)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return tail == ".csv" || tail == ".txt";
-}
+bool EndsWithCsvOrTxt(const std::string& path) { return EndsWithNoCase(path, ".csv") || EndsWithNoCase(path, ".txt"); }
 
 // A column as wide as its widest text: half-width units of the grid font
 // plus the cell margins.

@@ -6,6 +6,7 @@
 
 #include "data/DocumentLayout.h"
 #include "data/GridMember.h"
+#include "data/ItemRecord.h"
 #include "data/PropertyFile.h"
 #include "data/Csv.h"
 #include "platform/Archive.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kTextMember = "wk1.tmp";
 constexpr const char* kGridMember = "wk2.tmp";
-constexpr int kMaxStoredCodes = 50;
 // The largest members a data file of 512 items and 9999 records needs, with
 // a wide margin for long texts: anything larger is refused unread.
 constexpr std::uint64_t kMaxTextMemberBytes = 8ull << 20;
@@ -27,12 +27,6 @@ constexpr std::uint64_t kMaxGridMemberBytes = 160ull << 20;
 bool IsGeneralSystem(const App& app) { return !app.IsKembo() && !app.IsSolk(); }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-std::string AsciiLower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 // A text of the text member must fit the code page and, inside quotes or on
 // its own line, hold no line break (and, quoted, no double quote).
@@ -185,47 +179,10 @@ TextResult ParseTextMember(const App& app, std::string_view text, TextMemberData
   }
   out.items.resize(static_cast<std::size_t>(*count));
   for (long long i = 0; i < *count; ++i) {
-    ItemDef& d = out.items[static_cast<std::size_t>(i)];
-    std::string label = "第" + std::to_string(i + 1) + "項目の";
     r.AtEnd();
     line = r.Line();
-    auto number = r.Next();
-    auto name = r.Next(), comment = r.Next();
-    auto typeNo = r.NextInteger();
-    auto missing = r.Next(), notAppl = r.Next();
-    auto width = r.NextInteger();
-    auto hidden = r.Next();
-    auto nCode = r.NextInteger();
-    if (!number || !name || !comment || !missing || !notAppl || !hidden) return damaged(label + "定義が足りません");
-    if (!typeNo || *typeNo < 1 || *typeNo > 8) return damaged(label + "型が不正です");
-    if (!width) return damaged(label + "幅が不正です");
-    std::string h = AsciiLower(Trim(*hidden));
-    if (h != "true" && h != "false") return damaged(label + "非表示の指定が不正です");
-    if (!nCode || *nCode < 0 || *nCode > kMaxStoredCodes) return damaged(label + "コード数が不正です");
-    d.Name = *name;
-    d.Comment = *comment;
-    d.Type = static_cast<int>(*typeNo);
-    d.Missing = *missing;
-    d.NotAppl = *notAppl;
-    d.Width = static_cast<int>(std::clamp<long long>(*width, 0, 32767));
-    d.Hidden = h == "true";
-    d.NCode = static_cast<int>(*nCode);
-    d.Codes.assign(static_cast<std::size_t>(d.NCode), CodeEntry{});
-    for (int k = 1; k <= d.NCode; ++k) {
-      if (d.Type == ItemType::SaFree) {
-        auto v = r.Next();
-        if (!v) return damaged(label + "コードが足りません");
-        d.Code(k).CodeValue = *v;
-      }
-      auto l = r.Next();
-      if (!l) return damaged(label + "コードが足りません");
-      d.Code(k).CodeLabel = *l;
-    }
-    if (IsRangeType(d.Type)) {
-      d.NCode = 3;
-      d.Codes.resize(3);
-      for (auto& c : d.Codes) c.CodeValue.clear();
-    }
+    std::string e = ReadItemRecord(r, i + 1, ItemRecordRules::DataFile(), out.items[static_cast<std::size_t>(i)]);
+    if (!e.empty()) return damaged(e);
   }
   return TextResult::Ok;
 }

@@ -12,13 +12,7 @@ namespace talo {
 
 namespace {
 
-bool EndsWithCrd(std::string_view path) {
-  if (path.size() < 4) return false;
-  std::string tail(path.substr(path.size() - 4));
-  for (char& c : tail)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return tail == ".crd";
-}
+bool EndsWithCrd(std::string_view path) { return EndsWithNoCase(path, ".crd"); }
 
 bool Readable(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Menus.h"
+#include "data/ItemRecord.h"
 #include "fitness/CommentList.h"
 #include "platform/FieldReader.h"
 #include "platform/Text.h"
@@ -13,8 +14,6 @@ namespace talo {
 namespace {
 
 constexpr int kMaxTemplateItems = 512;
-constexpr int kMaxTemplateCodes = 50;
-constexpr int kMaxWidthTwips = 32767;
 // 512 items with their code tables need far less.
 constexpr std::uint64_t kMaxTemplateFileBytes = 8ull << 20;
 
@@ -56,9 +55,7 @@ std::string Parse(std::string_view text, Parsed& out, std::string& tooMany) {
   head.resize(7);
   out.props.SystemName = Trim(head[0]);
   if (out.props.SystemName.empty()) out.props.SystemName = "TALO";
-  std::string type = Trim(head[1]);
-  for (char& c : type)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const std::string type = AsciiUpper(Trim(head[1]));
   out.props.FileType = (type == "KEMBO" || type == "NORMAL" || type == "SOLK") ? type : "NORMAL";
   out.props.UserName = Trim(head[2]);
   for (int k = 0; k < 4; ++k) out.props.FileComment[static_cast<std::size_t>(k)] = Trim(head[static_cast<std::size_t>(3 + k)]);
@@ -85,43 +82,9 @@ std::string Parse(std::string_view text, Parsed& out, std::string& tooMany) {
   if (*count < 0) return where("項目数が負です");
   out.items.resize(static_cast<std::size_t>(*count));
   for (long long i = 0; i < *count; ++i) {
-    ItemDef& d = out.items[static_cast<std::size_t>(i)];
-    std::string label = "第" + std::to_string(i + 1) + "項目の";
     line = r.Line();
-    if (!r.Next()) return where(label + "定義が足りません");
-    auto name = r.Next(), comment = r.Next();
-    auto typeNo = r.NextInteger();
-    auto missing = r.Next(), notAppl = r.Next();
-    auto width = r.NextInteger();
-    auto nCode = r.NextInteger();
-    if (!name || !comment || !missing || !notAppl) return where(label + "定義が足りません");
-    if (!typeNo || *typeNo < 1 || *typeNo > 8) return where(label + "型が不正です");
-    if (!width || *width < 0 || *width > kMaxWidthTwips) return where(label + "幅が不正です");
-    if (!nCode || *nCode < 0) return where(label + "コード数が不正です");
-    if (*nCode > kMaxTemplateCodes) return where(label + "コード数が50を越えています");
-    d.Name = Trim(*name);
-    d.Comment = Trim(*comment);
-    d.Type = static_cast<int>(*typeNo);
-    d.Missing = Trim(*missing);
-    d.NotAppl = Trim(*notAppl);
-    d.Width = static_cast<int>(*width);
-    d.NCode = static_cast<int>(*nCode);
-    d.Codes.assign(static_cast<std::size_t>(d.NCode), CodeEntry{});
-    for (int k = 1; k <= d.NCode; ++k) {
-      if (d.Type == ItemType::SaFree) {
-        auto v = r.Next();
-        if (!v) return where(label + "コードが足りません");
-        d.Code(k).CodeValue = Trim(*v);
-      }
-      auto l = r.Next();
-      if (!l) return where(label + "コードが足りません");
-      d.Code(k).CodeLabel = Trim(*l);
-    }
-    if (IsRangeType(d.Type)) {
-      d.NCode = 3;
-      d.Codes.resize(3);
-      for (auto& c : d.Codes) c.CodeValue.clear();
-    }
+    std::string e = ReadItemRecord(r, i + 1, ItemRecordRules::Template(), out.items[static_cast<std::size_t>(i)]);
+    if (!e.empty()) return where(e);
   }
   return {};
 }

@@ -18,13 +18,6 @@ namespace {
 constexpr int kMinWidth = 4000;
 constexpr int kMinHeight = 2000;
 
-std::string AsciiLower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 
 }  // namespace
 

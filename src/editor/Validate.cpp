@@ -38,17 +38,6 @@ bool IsMissingOrEmpty(const ItemDef& d, const std::string& v) {
   return d.NotAppl != d.Missing && v == d.NotAppl;
 }
 
-// Next code point of UTF-8 text (invalid bytes come back one by one).
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-  if (i + static_cast<std::size_t>(len) > s.size()) len = 1;
-  char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-  i += static_cast<std::size_t>(len);
-  return cp;
-}
-
 constexpr char32_t kHalfComma = U'\uFF64';   // ､
 constexpr char32_t kHalfStop = U'\uFF61';    // ｡
 constexpr char32_t kHalfLong = U'\uFF70';    // ｰ

@@ -11,13 +11,6 @@
 namespace talo {
 namespace {
 
-std::string LowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 void AddBand(BandStat& stat, const std::optional<double>& v) {
   if (!v) return;
   stat.Add(*v);
@@ -54,8 +47,8 @@ bool DeptSelected(std::string_view dept, std::string_view codes) {
   if (codes.empty()) return true;
   const std::string_view d = TrimView(dept);
   if (d.empty()) return false;
-  const std::string list = "," + LowerAscii(codes) + ",";
-  return list.find("," + LowerAscii(d) + ",") != std::string::npos;
+  const std::string list = "," + AsciiLower(codes) + ",";
+  return list.find("," + AsciiLower(d) + ",") != std::string::npos;
 }
 
 void AddPerson(DeptResult& r, const PersonResult& p) {

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "platform/Text.h"
+
 namespace talo {
 namespace {
 
@@ -42,12 +44,7 @@ bool IsAscii(std::string_view s) {
 }  // namespace
 
 std::string ToHalfwidthUpper(std::string_view utf8) {
-  if (IsAscii(utf8)) {
-    std::string out(utf8);
-    for (char& c : out)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-  }
+  if (IsAscii(utf8)) return AsciiUpper(utf8);
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
       icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
   // The full-width yen is the code page's half-width yen, byte 0x5C.

@@ -309,6 +309,44 @@ std::size_t CodePointCount(std::string_view utf8) {
   return n;
 }
 
+std::string FirstChars(std::string_view utf8, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t count = 0; i < utf8.size() && count < n; ++count) {
+    ++i;
+    while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
+  }
+  return std::string(utf8.substr(0, i));
+}
+
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
+  const std::size_t rest = std::min<std::size_t>(utf8.size() - i, 4);
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data() + i);
+  int32_t k = 0;
+  UChar32 c = 0;
+  U8_NEXT(p, k, static_cast<int32_t>(rest), c);
+  if (c < 0) return static_cast<unsigned char>(utf8[i++]);
+  i += static_cast<std::size_t>(k);
+  return static_cast<char32_t>(c);
+}
+
+std::string AsciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string AsciiUpper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && AsciiLower(s.substr(s.size() - suffix.size())) == AsciiLower(suffix);
+}
+
 std::string Excerpt(std::string_view utf8, std::size_t maxCodePoints) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < utf8.size(); ++i) {

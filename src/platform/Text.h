@@ -70,6 +70,18 @@ std::optional<long> ParseDigits(std::string_view s, std::size_t maxDigits);
 
 // Number of code points of UTF-8 text.
 std::size_t CodePointCount(std::string_view utf8);
+// The first `n` code points of UTF-8 text.
+std::string FirstChars(std::string_view utf8, std::size_t n);
+// The code point at byte `i` of UTF-8 text; `i` moves past it. A byte that
+// does not begin well-formed UTF-8 comes back as itself, one at a time.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i);
+
+// ASCII letters changed in case; every other byte is kept, so multi-byte
+// characters pass unchanged.
+std::string AsciiLower(std::string_view s);
+std::string AsciiUpper(std::string_view s);
+// Whether `s` ends with `suffix`, ASCII letters compared without case.
+bool EndsWithNoCase(std::string_view s, std::string_view suffix);
 
 }  // namespace talo
 

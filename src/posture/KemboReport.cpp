@@ -14,16 +14,6 @@ namespace {
 
 constexpr const char* kRule = "－－－－－－－－－－－－－－－－－－－－－－－－－－－";
 
-// The first `n` characters of a text.
-std::string FirstChars(std::string_view text, std::size_t n) {
-  std::size_t i = 0;
-  for (std::size_t count = 0; i < text.size() && count < n; ++count) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-  }
-  return std::string(text.substr(0, i));
-}
-
 std::string PadLeft(std::string_view text, std::size_t width) {
   const std::size_t n = CodePointCount(text);
   return (n < width ? std::string(width - n, ' ') : std::string()) + std::string(text);

@@ -21,16 +21,6 @@ std::size_t Index(TabletGroup g) { return static_cast<std::size_t>(g); }
 
 const ItemDef& Item(const App& app, int item) { return app.Doc.ItemTable[static_cast<std::size_t>(item)]; }
 
-// The first `n` characters (code points) of UTF-8 text.
-std::string FirstChars(std::string_view s, std::size_t n) {
-  std::size_t i = 0;
-  for (std::size_t count = 0; i < s.size() && count < n; ++count) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-  }
-  return std::string(s.substr(0, i));
-}
-
 // The work-code text of button i: its number for a fixed single-answer
 // item, its code value for a free one, else empty.
 std::string WorkValue(const App& app, int i) {
