@@ -18,7 +18,7 @@ void StatusWindowClosed(App& app) {
 }
 
 void CloseOutputWindows(App& app, Ui& ui) {
-  ui.CloseOutputWindows();
+  if (app.ResultWinShown || app.StatusWinShown) ui.CloseOutputWindows();
   ResultWindowClosed(app);
   StatusWindowClosed(app);
 }

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/EditPath.h"
 #include "data/Csv.h"
 #include "data/DataFile.h"
+#include "data/DocumentLayout.h"
 #include "data/FileCommands.h"
 #include "data/ItemTable.h"
 #include "platform/Text.h"
@@ -41,7 +43,7 @@ void FitColumnWidths(App& app) {
 // with the heading rule, alignment by type and widths fitted to contents.
 void RestoreAfterExport(App& app) {
   CellStore& g = app.Doc.Cells;
-  g.SetRows(app.Doc.NEntRec < 50 ? 51 : app.Doc.NEntRec + 2);
+  SetGridRows(app.Doc, LimitsOf(app));
   g.SetCols(app.NMaxItem + 1);
   g.SetText(0, 0, "No.");
   for (int i = 1; i <= app.NMaxItem && i < kItemStorage; ++i) {

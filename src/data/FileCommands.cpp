@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/Menus.h"
+#include "app/OutputWindows.h"
 #include "data/DataFile.h"
 #include "editor/DataWindow.h"
 #include "platform/Text.h"
@@ -76,9 +77,7 @@ void CloseFile(App& app, Ui& ui) {
     app.Cancelled = 1;
     return;
   }
-  if (app.ResultWinShown || app.StatusWinShown) ui.CloseOutputWindows();
-  app.ResultWinShown = false;
-  app.StatusWinShown = false;
+  CloseOutputWindows(app, ui);
   app.FileOpened = false;
   SetMenusNoFile(app, ui);
   app.DataFilePath.clear();
@@ -162,9 +161,7 @@ void SaveFileAs(App& app, Ui& ui) {
       return;
     }
   }
-  if (app.ResultWinShown || app.StatusWinShown) ui.CloseOutputWindows();
-  app.ResultWinShown = false;
-  app.StatusWinShown = false;
+  CloseOutputWindows(app, ui);
   // A failed write keeps the changes marked and the previous name.
   if (!WriteDataFile(app, ui)) {
     app.Cancelled = 1;

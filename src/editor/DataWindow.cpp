@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "app/Menus.h"
 #include "app/EditPath.h"
+#include "app/Menus.h"
+#include "app/OutputWindows.h"
 #include "data/DataFile.h"
 #include "data/DocumentLayout.h"
 #include "data/DocCommands.h"
@@ -215,9 +216,7 @@ bool DataWindow::QueryClose() {
         app_.Modified = false;
       }
     }
-    if (app_.ResultWinShown || app_.StatusWinShown) ui_.CloseOutputWindows();
-    app_.ResultWinShown = false;
-    app_.StatusWinShown = false;
+    CloseOutputWindows(app_, ui_);
   }
   return true;
 }
