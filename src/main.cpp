@@ -3,11 +3,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
+#include "app/ProgramArgs.h"
 #include "app/ProgramHome.h"
 #include "app/ui/OutputCommands.h"
 #include "app/ui/mdiMain.h"
@@ -44,7 +46,12 @@ int main(int argc, char* argv[]) {
   talo::AttachOutputCommands(main);
   talo::AttachSolkCommands(main);
   talo::AttachKemboCommands(main);
-  main.StartUp();
+  const talo::ProgramArgs request = talo::ParseProgramArgs(args);
+  if (!request.error.empty()) {
+    std::fprintf(stderr, "talo: %s\n使い方: talo [--home DIR] [--system talo|kembo|solk] [FILE]\n", request.error.c_str());
+    return 2;
+  }
+  main.StartUp(request);
   main.ShowInitialState();
   return qapp.exec();
 }

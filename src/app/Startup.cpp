@@ -3,11 +3,14 @@
 #include "app/About.h"
 #include "app/Menus.h"
 #include "app/Settings.h"
+#include "data/DataFile.h"
 #include "data/PropertyFile.h"
 
 namespace talo {
 
-bool StartUp(App& app, Ui& ui) {
+bool StartUp(App& app, Ui& ui) { return StartUp(app, ui, ProgramArgs{}); }
+
+bool StartUp(App& app, Ui& ui, const ProgramArgs& args) {
   app.IgnoreCase = false;
   app.FileOpened = false;
   app.ResultWinShown = false;
@@ -19,6 +22,16 @@ bool StartUp(App& app, Ui& ui) {
 
   ReadSettings(app, ui);
   LoadPropertyFile(app, ui);
+  // A data file can only be opened by its own system, so its system comes
+  // before the one asked for.
+  std::string wanted = args.file.empty() ? std::string() : SystemOfDataFile(args.file);
+  if (wanted.empty()) wanted = args.system;
+  if (!wanted.empty() && wanted != app.Doc.FileProperty.SystemName) {
+    if (std::string other = TemplateOfSystem(app, wanted); !other.empty()) {
+      app.Settings.PropFilePath = other;
+      LoadPropertyFile(app, ui);
+    }
+  }
   if (app.Doc.FileProperty.SystemName.empty()) return false;
 
   // The system's icon from the program folder; without it the built-in icon stays.

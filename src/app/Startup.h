@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/ProgramArgs.h"
 #include "app/Ui.h"
 
 namespace talo {
@@ -13,6 +14,11 @@ namespace talo {
 // system could be loaded (SystemName empty): the window then closes itself
 // through its 10 ms abort timer.
 bool StartUp(App& app, Ui& ui);
+// The same for a program started with a system or a file to open: when the
+// system of the data file (else the system asked for) differs from the
+// template's, the program folder's template of that system is loaded instead
+// (and, as any template in use, remembered at shutdown).
+bool StartUp(App& app, Ui& ui, const ProgramArgs& args);
 
 // Closing the main window: closes the data file (closeDataFile returns
 // false when the user cancelled), then writes the settings file. Returns

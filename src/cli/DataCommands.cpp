@@ -79,32 +79,17 @@ void Output(const Options& o, std::string_view text) {
   Print(stdout, text);
 }
 
+}  // namespace
+
 // Loads the template and then the file as the program opens it: a .crd as a
 // data file, a .csv or .txt as the CSV import does (the template's items,
 // the names from the heading line). Returns an error text, empty when read.
-// The template of the system a data file was written by ("normal.ifp",
-// "kembo.ifp", "solk.ifp" in the program folder), or empty when it cannot
-// be told or the template is missing.
-std::string TemplateOfFile(const App& app, const std::string& file) {
-  std::string error;
-  auto archive = ArchiveReader::Open(file, error);
-  if (!archive) return {};
-  // Only the first two lines are needed: the tag and the system name.
-  std::string head;
-  if (!archive->ReadPrefix("wk1.tmp", head, 256).empty()) return {};
-  std::vector<std::string> lines = SplitLines(head);
-  if (lines.size() < 2 || Trim(lines[0]) != "TALO") return {};
-  std::string system = Trim(lines[1]);
-  std::string name = system == "KEMBO" ? "kembo.ifp" : system == "SOLK" ? "solk.ifp" : "normal.ifp";
-  std::error_code ec;
-  return std::filesystem::is_regular_file(app.ProgramFile(name), ec) ? app.ProgramFile(name) : std::string();
-}
-
-}  // namespace
-
 std::string LoadForCli(App& app, Ui& ui, const std::string& ifp, const std::string& file) {
   if (!ifp.empty()) app.Settings.PropFilePath = Absolute(ifp);
-  else if (KindOf(file) == Kind::Crd) app.Settings.PropFilePath = TemplateOfFile(app, file);
+  else if (KindOf(file) == Kind::Crd) {
+    const std::string system = SystemOfDataFile(file);
+    app.Settings.PropFilePath = system.empty() ? std::string() : TemplateOfSystem(app, system);
+  }
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return kDataFileLoadError + std::string(": ") + file + " (ファイルがありません)";
   Kind kind = KindOf(file);

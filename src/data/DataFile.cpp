@@ -299,6 +299,24 @@ std::string FinishLoad(App& app, int itemCountRead, bool csv) {
 
 }  // namespace
 
+std::string SystemOfDataFile(const std::string& path) {
+  std::string error;
+  auto archive = ArchiveReader::Open(path, error);
+  if (!archive) return {};
+  // Only the first two lines are needed: the tag and the system name.
+  std::string head;
+  if (!archive->ReadPrefix(kTextMember, head, 256).empty()) return {};
+  // Decode whole lines only: the prefix may end inside a character.
+  const std::size_t first = head.find('\n');
+  const std::size_t second = first == std::string::npos ? first : head.find('\n', first + 1);
+  if (second == std::string::npos) return {};
+  std::optional<std::string> text = DecodeCp932(std::string_view(head).substr(0, second));
+  if (!text) return {};
+  std::vector<std::string> lines = SplitLines(*text);
+  if (lines.size() < 2 || Trim(lines[0]) != "TALO") return {};
+  return Trim(lines[1]);
+}
+
 std::string CellPlace(const App& app, int record, int item) {
   const std::string& name = item >= 0 && item < static_cast<int>(app.Doc.ItemTable.size())
                                 ? app.Doc.ItemTable[static_cast<std::size_t>(item)].Name

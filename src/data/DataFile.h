@@ -29,6 +29,10 @@ std::string ReadDataFileWithReason(App& app, Ui& ui);
 // NEntItem.
 int ItemCountToWrite(const App& app);
 
+// The system a data file was written by ("TALO", "KEMBO", "SOLK", ...), read
+// from the first lines of its text member; empty when it cannot be told.
+std::string SystemOfDataFile(const std::string& path);
+
 // "第12レコード / 3)身長": where a cell is, as the data check names it.
 std::string CellPlace(const App& app, int record, int item);
 

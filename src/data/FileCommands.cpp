@@ -123,6 +123,29 @@ void OpenFile(App& app, Ui& ui) {
   ui.OpenDataWindow();
 }
 
+void OpenNamedFile(App& app, Ui& ui, const std::string& path) {
+  std::error_code ec;
+  std::string full = std::filesystem::absolute(path, ec).lexically_normal().string();
+  if (ec) full = path;
+  const bool csv = EndsWithNoCase(full, ".csv") || EndsWithNoCase(full, ".txt");
+  if (!std::filesystem::is_regular_file(full, ec) || !Readable(full)) {
+    app.Cancelled = 1;
+    ui.Message("ファイル名が正しく指定されていません", "ファイル指定エラー", Icon::Warning);
+    return;
+  }
+  if (csv) {
+    app.CsvFilePath = full;
+    app.CsvFolder = FolderOfChosenPath(full);
+  } else {
+    app.DataFilePath = full;
+    app.Settings.DataFolder = FolderOfChosenPath(full);
+    ui.SetMainCaption(MainCaption(app));
+  }
+  app.DataFileKind = csv ? "csv" : "crd";
+  app.FileOpened = true;
+  ui.OpenDataWindow();
+}
+
 void SaveFile(App& app, Ui& ui) {
   if (!app.FileOpened || !app.Modified) return;
   if (app.DataFileKind == "csv") {

@@ -16,6 +16,9 @@ void OpenFile(App& app, Ui& ui);
 void SaveFile(App& app, Ui& ui);
 void SaveFileAs(App& app, Ui& ui);
 void CloseFile(App& app, Ui& ui);
+// Opens a file named on the command line once the program has started: a
+// .csv or .txt file as the CSV import does, any other as a data file.
+void OpenNamedFile(App& app, Ui& ui, const std::string& path);
 
 // The folder a data-file dialog remembers for a chosen path: the path
 // without its file name and without a trailing "/" (the root keeps it).

@@ -89,6 +89,15 @@ std::string Parse(std::string_view text, Parsed& out, std::string& tooMany) {
   return {};
 }
 
+}  // namespace
+
+std::string TemplateOfSystem(const App& app, std::string_view system) {
+  const std::string path = app.ProgramFile(system == "KEMBO" ? "kembo.ifp" : system == "SOLK" ? "solk.ifp" : "normal.ifp");
+  return FileExists(path) ? path : std::string();
+}
+
+namespace {
+
 // The first of the program folder's templates that exists and is not `path`.
 std::string FirstTemplateOtherThan(const App& app, const std::string& path) {
   std::error_code ec;

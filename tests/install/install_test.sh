@@ -11,10 +11,13 @@ trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 prefix=$tmp/prefix
 for f in bin/talo bin/talo-cli share/talo/normal.ifp share/talo/kembo.ifp share/talo/solk.ifp \
-         share/talo/samples/kembo_sample.crd share/applications/talo.desktop share/mime/packages/talo-crd.xml; do
+         share/talo/samples/kembo_sample.crd share/applications/talo.desktop share/applications/kembo.desktop share/applications/solk.desktop share/mime/packages/talo-crd.xml; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-grep -q "^Icon=$prefix/share/talo/talo.ico$" "$prefix/share/applications/talo.desktop" || { echo "icon path"; exit 1; }
+for system in talo kembo solk; do
+  grep -q "^Icon=$prefix/share/talo/$system.ico$" "$prefix/share/applications/$system.desktop" || { echo "icon path of $system"; exit 1; }
+  grep -q "^Exec=talo --system $system %f$" "$prefix/share/applications/$system.desktop" || { echo "command of $system"; exit 1; }
+done
 chmod -R a-w "$prefix/share/talo"
 chmod 755 "$tmp"
 mkdir -m 777 "$tmp/user"

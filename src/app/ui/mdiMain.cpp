@@ -16,12 +16,15 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 #include "app/MenuLayout.h"
 #include "app/Menus.h"
 #include "app/Progress.h"
 #include "app/Startup.h"
 #include "app/ui/KeyLocks.h"
 #include "app/ui/frmOption.h"
+#include "data/FileCommands.h"
 
 // The toolbar images live in a static library: register them explicitly.
 static void InitMainResources() { Q_INIT_RESOURCE(mdiMain); }
@@ -278,9 +281,12 @@ void mdiMain::ShowOptions() {
   dialog->setFocus();
 }
 
-bool mdiMain::StartUp() {
+bool mdiMain::StartUp(const talo::ProgramArgs& args) {
   tmAbort_->stop();
-  if (talo::StartUp(app_, *ui_)) return true;
+  if (talo::StartUp(app_, *ui_, args)) {
+    fileAtStart_ = args.file;
+    return true;
+  }
   tmAbort_->start(10);
   return false;
 }
@@ -290,6 +296,12 @@ void mdiMain::ShowInitialState() {
   if (st & Qt::WindowMaximized) showMaximized();
   else if (st & Qt::WindowMinimized) showMinimized();
   else show();
+  if (!fileAtStart_.empty()) {
+    QTimer::singleShot(0, this, [this] {
+      const std::string file = std::exchange(fileAtStart_, std::string());
+      talo::OpenNamedFile(app_, *ui_, file);
+    });
+  }
 }
 
 void mdiMain::SetStatusPanelText(const QString& text) { statusText_->setText(text); }

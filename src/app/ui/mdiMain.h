@@ -31,6 +31,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/ProgramArgs.h"
 #include "app/ui/QtUi.h"
 
 class QAction;
@@ -73,7 +74,9 @@ class mdiMain : public QMainWindow {
 
   // The load event: settings, file-property file, icon. When no system
   // could be loaded it starts the 10 ms abort timer that closes the window.
-  bool StartUp();
+  // A system or file given on the command line chooses the template (see
+  // ProgramArgs.h); the file opens once the window is shown.
+  bool StartUp(const talo::ProgramArgs& args = {});
   // Shows the window in the state read from the settings.
   void ShowInitialState();
 
@@ -91,6 +94,7 @@ class mdiMain : public QMainWindow {
   QMenu* createPopupMenu() override { return nullptr; }
 
  private:
+  std::string fileAtStart_;  // opened once the window is shown
   void BuildMenus();
   void BuildToolBar();
   void BuildStatusBar();
