@@ -76,8 +76,34 @@ bool WriteAllTo(int fd, std::string_view bytes) {
   return true;
 }
 
+// The mode and owner of a file that is being replaced. Its replacement
+// takes them over, so that a private file stays private after a save.
+struct Ownership {
+  bool known = false;
+  mode_t mode = 0;
+  uid_t uid = 0;
+  gid_t gid = 0;
+};
+
+Ownership OwnershipOf(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return {true, static_cast<mode_t>(st.st_mode & 07777), st.st_uid, st.st_gid};
+}
+
+// Owner first (a change of owner may clear mode bits), then the mode. Only
+// the owner may change the owner: otherwise the group is kept where this
+// user belongs to it, else the file stays this user's.
+void ApplyOwnership(int fd, const Ownership& o) {
+  if (!o.known) return;
+  if (::fchown(fd, o.uid, o.gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), o.gid);
+  (void)::fchmod(fd, o.mode);
+}
+
 // A temporary file of this process, created exclusively and locked while
-// open; removed again unless it was renamed into place (Keep).
+// open; removed again unless it was renamed into place (Keep). It is created
+// readable by this user only when it takes another file's mode (which it
+// gets once written), else with the mode the umask gives a new file.
 class OwnTempFile {
  public:
   OwnTempFile() = default;
@@ -88,11 +114,12 @@ class OwnTempFile {
     if (!path_.empty()) ::unlink(path_.c_str());
   }
 
-  std::string Create(const std::string& base) {
+  std::string Create(const std::string& base, const Ownership& like = {}) {
     int err = EEXIST;
+    const mode_t mode = like.known ? 0600 : 0666;
     for (int attempt = 0; attempt < 16 && err == EEXIST; ++attempt) {
       std::string path = TempName(base);
-      int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
       if (fd >= 0) {
         ::flock(fd, LOCK_EX | LOCK_NB);
         fd_ = fd;
@@ -131,6 +158,8 @@ class OwnTempFile {
     return error;
   }
 
+  void TakeOwnership(const Ownership& o) { ApplyOwnership(fd_, o); }
+
   // Flushes the content to disk.
   std::string Sync() {
     if (::fsync(fd_) != 0) return Failure("ファイルを書き込めません", path_, errno);
@@ -168,8 +197,10 @@ std::string MakeBackup(const std::string& target, const std::string& bakPath, co
     }
   }
   // No hard links here: a flushed copy serves as the backup.
+  const Ownership like = OwnershipOf(target);
   OwnTempFile copy;
-  if (std::string e = copy.Create(tmpBase); !e.empty()) return e;
+  if (std::string e = copy.Create(tmpBase, like); !e.empty()) return e;
+  copy.TakeOwnership(like);
   if (std::string e = copy.CopyFrom(target); !e.empty())
     return "バックアップファイルを作成できません: " + bakPath + "\n" + e;
   if (std::string e = copy.Sync(); !e.empty()) return "バックアップファイルを作成できません: " + bakPath + "\n" + e;
@@ -227,7 +258,7 @@ void RemoveStaleTempFiles(const std::string& tmpBase) {
 }
 
 std::string WriteFileSynced(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return Failure("ファイルを作成できません", path, errno);
   std::string error;
   if (!WriteAllTo(fd, bytes) || ::fsync(fd) != 0) error = Failure("ファイルを書き込めません", path, errno);
@@ -239,6 +270,10 @@ std::string WriteFileSynced(const std::string& path, std::string_view bytes) {
 std::string ReplaceKeepingBackup(const std::string& tmpPath, const std::string& target,
                                  const std::string& bakPath) {
   if (IsRegularFile(target)) {
+    if (int fd = ::open(tmpPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
+      ApplyOwnership(fd, OwnershipOf(target));
+      ::close(fd);
+    }
     if (std::string e = MakeBackup(target, bakPath, tmpPath, BackupBy::LinkOrCopy); !e.empty()) return e;
   }
   if (::rename(tmpPath.c_str(), target.c_str()) != 0) return Failure("ファイルを置き換えられません", target, errno);
@@ -249,8 +284,10 @@ std::string ReplaceKeepingBackup(const std::string& tmpPath, const std::string& 
 std::string ReplaceFileContents(const std::string& target, std::string_view bytes,
                                 const std::string& tmpBase, const std::string& bakPath, BackupBy backup) {
   RemoveStaleTempFiles(tmpBase);
+  const Ownership like = OwnershipOf(target);
   OwnTempFile tmp;
-  if (std::string e = tmp.Create(tmpBase); !e.empty()) return e;
+  if (std::string e = tmp.Create(tmpBase, like); !e.empty()) return e;
+  tmp.TakeOwnership(like);
   if (std::string e = tmp.Write(bytes); !e.empty()) return e;
   if (std::string e = tmp.Sync(); !e.empty()) return e;
   if (!bakPath.empty() && IsRegularFile(target)) {

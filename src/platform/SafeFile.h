@@ -31,8 +31,11 @@ enum class BackupBy { LinkOrCopy, Copy };
 // With a non-empty `bakPath` the present `target` is kept as `bakPath`: the
 // new backup is made under a temporary name and renamed over the old one
 // only when complete, so a failure keeps the old backup. Stale temporary
-// files of `tmpBase` are removed first. Returns an error text, empty on
-// success; on failure `target` is untouched and no temporary file remains.
+// files of `tmpBase` are removed first. The new `target` (and a copied
+// backup) takes the mode and owner of the present one, the owner where this
+// process may set it; a new `target` gets the mode the umask gives. Returns an
+// error text, empty on success; on failure `target` is untouched and no
+// temporary file remains.
 std::string ReplaceFileContents(const std::string& target, std::string_view bytes,
                                 const std::string& tmpBase, const std::string& bakPath,
                                 BackupBy backup = BackupBy::LinkOrCopy);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,51 @@ TEST(SafeFile, ReplacesKeepingOneBackupAndNoTemporaryFile) {
     EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"a.bak", "a.crd"}));
     std::filesystem::remove(target);
     std::filesystem::remove(bak);
+  }
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+// A replaced file keeps its mode (a private file stays private) and, where
+// this process may set it, its owner; a new file gets what the umask gives.
+TEST(SafeFile, ReplacementKeepsTheModeAndOwnerOfTheFileItReplaces) {
+  TempDir dir;
+  const std::string target = dir.File("a.crd"), base = dir.File("a.tmp"), bak = dir.File("a.bak");
+  const mode_t oldMask = ::umask(022);
+  for (BackupBy how : {BackupBy::LinkOrCopy, BackupBy::Copy}) {
+    for (mode_t mode : {0600, 0640, 0664, 0444}) {
+      SCOPED_TRACE(std::to_string(mode) + (how == BackupBy::Copy ? " copy" : " link"));
+      std::filesystem::remove(target);
+      std::filesystem::remove(bak);
+      dir.WriteBytes("a.crd", "old");
+      ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+      ASSERT_EQ(ReplaceFileContents(target, "new", base, bak, how), "");
+      EXPECT_EQ(dir.ReadBytes("a.crd"), "new");
+      EXPECT_EQ(ModeOf(target), mode);
+      EXPECT_EQ(ModeOf(bak), mode);
+    }
+  }
+  for (mode_t mask : {022, 027, 077, 002}) {
+    SCOPED_TRACE(mask);
+    ::umask(mask);
+    std::filesystem::remove(target);
+    ASSERT_EQ(ReplaceFileContents(target, "new", base, bak), "");
+    EXPECT_EQ(ModeOf(target), 0666 & ~mask);
+  }
+  ::umask(oldMask);
+  if (::geteuid() == 0) {
+    // Only the super-user may give a file away: the owner and group come back.
+    dir.WriteBytes("owned.crd", "old");
+    ASSERT_EQ(::chown(dir.File("owned.crd").c_str(), 4321, 4322), 0);
+    ASSERT_EQ(ReplaceFileContents(dir.File("owned.crd"), "new", dir.File("owned.tmp"), dir.File("owned.bak")), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.File("owned.crd").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
   }
 }
 
