@@ -98,6 +98,10 @@ std::string ParseCsv(std::string_view text, const std::function<void(std::vector
 std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid) {
   TextFile f = ReadCsvTextFile(path, kMaxCsvFileBytes);
   if (!f.ok) return f.error;
+  // A UTF-8 file may write characters under another code point than CP932
+  // holds them (〜 for ～ ...): they come in as CP932 holds them. None of
+  // them is a comma, quote or line end, so the text is folded as a whole.
+  if (HasCp932Variant(f.text)) f.text = FoldCp932Variants(f.text);
   // Two passes keep only one copy of the cells: count, then fill. A grid
   // larger than a data set can hold is refused while counting.
   int rows = 0, cols = 0;

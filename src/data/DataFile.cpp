@@ -9,6 +9,7 @@
 #include "data/ItemRecord.h"
 #include "data/PropertyFile.h"
 #include "data/Csv.h"
+#include "app/StatusLog.h"
 #include "platform/Archive.h"
 #include "platform/FieldReader.h"
 #include "platform/SafeFile.h"
@@ -297,6 +298,28 @@ std::string FinishLoad(App& app, int itemCountRead, bool csv) {
   return {};
 }
 
+// Lists in the status window every cell of the written part of the grid
+// that a data file cannot hold, as the data check lists its errors, and
+// returns how many there are.
+int ListUnwritableCells(App& app, Ui& ui, int rows, int cols) {
+  std::string lines;
+  int count = 0;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      std::string_view text = app.Doc.Cells.Text(r, c);
+      if (FitsCp932(text)) continue;
+      ++count;
+      lines += (r == 0 ? "見出し " + std::to_string(c) + "列目" : CellPlace(app, r, c)) + ": 不適切文字 [";
+      lines += text;
+      lines += "]\r\n";
+    }
+  }
+  if (count == 0) return 0;
+  ShowStatusWindow(app, ui);
+  StatusLogReplace(app, ui, lines + "\r\n\r\n<< " + std::to_string(count) + "個のエラーが見つかりました >>\r\n");
+  return count;
+}
+
 }  // namespace
 
 std::string SystemOfDataFile(const std::string& path) {
@@ -358,7 +381,11 @@ bool WriteDataFile(App& app, Ui& ui) {
   if (!grid.error.empty()) {
     std::string where = grid.badRow == 0 ? "見出し " + std::to_string(grid.badCol) + "列目"
                                          : CellPlace(app, grid.badRow, grid.badCol);
-    return fail(where + " に保存できない文字があります [" + grid.badChar + "]");
+    // Every such cell at once, so that one look shows all there is to mend.
+    const int count = ListUnwritableCells(app, ui, app.Doc.NEntRec + 1, cols);
+    std::string detail = where + " に保存できない文字があります [" + grid.badChar + "]";
+    if (count > 1) detail += "\r\nほか" + std::to_string(count - 1) + "個のセル (ステータスウィンドウに表示)";
+    return fail(detail);
   }
 
   // 5. The container, written beside the data file under a temporary name of
@@ -408,6 +435,9 @@ std::string ReadIntoFreshDocument(App& app, Ui& ui) {
     }
   }
   if (std::string e = FinishLoad(app, itemCountRead, csv); !e.empty()) return failed(e, true);
+  // A UTF-8 CSV file may hold characters a data file cannot: they are
+  // listed at once, all of them, to be mended before a save.
+  if (csv) ListUnwritableCells(app, ui, app.Doc.NEntRec + 1, std::min(app.Doc.Cells.Cols(), kItemStorage));
   return {};
 }
 

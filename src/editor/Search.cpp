@@ -12,6 +12,7 @@
 #include "app/Menus.h"
 #include "data/DocCommands.h"
 #include "editor/DataWindow.h"
+#include "editor/Validate.h"
 #include "platform/Text.h"
 
 namespace talo {
@@ -168,7 +169,16 @@ void SearchSession::TakeTexts() {
   } else {
     app_.ReplaceFrom = Trim(view_.BoxText(1));
     app_.ReplaceTo = Trim(view_.BoxText(2));
+    CheckCodePage(app_.ReplaceTo);  // 〜 and the like as CP932 holds them
   }
+}
+
+bool SearchSession::ReplacementRefused() {
+  std::string to = app_.ReplaceTo;
+  const std::string error = CheckCodePage(to);
+  if (error.empty()) return false;
+  ui_.Message("置換後の文字列: " + error, kReplaceCaption, Icon::Warning);
+  return true;
 }
 
 const std::string& SearchSession::Sought() const {
@@ -197,6 +207,7 @@ void SearchSession::ReplaceStep(bool replaceCurrent, bool forward) {
   replaceCurrent_ = replaceCurrent;
   TakeMode();
   if (started_ && replaceCurrent_ && SearchMatches(app_.Doc.Cells.Text(posRow_, posCol_), app_.ReplaceFrom, app_.IgnoreCase)) {
+    if (ReplacementRefused()) return;
     Execute(app_, ui_,
             std::make_unique<SetCellsCommand>(std::vector<CellEdit>{{posRow_, posCol_, app_.ReplaceTo}}, LimitsOf(app_)));
   }
@@ -285,6 +296,7 @@ void SearchSession::ReplaceAll() {
   if (running_) return;
   TakeMode();
   TakeTexts();
+  if (ReplacementRefused()) return;
   SearchMatcher matches(app_.ReplaceFrom, app_.IgnoreCase);
   const std::string to = app_.ReplaceTo;
   BeginRun();

@@ -103,6 +103,8 @@ class SearchSession {
   bool LetEventsRun(long long& lastMs);  // false when the scan must stop
   void ShowMatch(int row, int col);
   void TakeTexts();
+  // Tells why the replacement text cannot go into the grid; false when it can.
+  bool ReplacementRefused();
   void TakeMode();
   const std::string& Sought() const;
   void BeginRun();

@@ -401,12 +401,17 @@ std::string ValidateValue(const std::vector<ItemDef>& table, std::string& value,
 
 std::string ValidateValue(const ItemDef& d, std::string& value) {
   if (!value.empty() && (value.front() == ' ' || value.back() == ' ')) value = Trim(value);
+  if (HasCp932Variant(value)) value = FoldCp932Variants(value);
   if (IsMissingOrEmpty(d, value)) return {};
 
   const int type = d.Type;
   if (type != ItemType::Text && type != ItemType::SaFree) {
     if (!FilterCharacters(type, value)) return Reject(kBadChar, value);
     if (IsMissingOrEmpty(d, value)) return {};
+  } else if (!FitsCp932(value)) {
+    // Only what a data file can hold is taken in (the other types keep
+    // ASCII characters only).
+    return Reject(kBadChar, value);
   }
 
   switch (type) {
@@ -459,6 +464,12 @@ std::string ValidateValue(const ItemDef& d, std::string& value) {
     for (int k = 1; k <= d.NCode && !found; ++k) found = Trim(d.Code(k).CodeValue) == v;
     if (!found) return Reject(kUnknownCode, value);
   }
+  return {};
+}
+
+std::string CheckCodePage(std::string& value) {
+  if (HasCp932Variant(value)) value = FoldCp932Variants(value);
+  if (!FitsCp932(value)) return Reject(kBadChar, value);
   return {};
 }
 

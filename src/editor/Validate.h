@@ -19,6 +19,13 @@ std::string ValidateValue(const ItemDef& item, std::string& value);
 // accepts anything.
 std::string ValidateValue(const std::vector<ItemDef>& table, std::string& value, int item);
 
+// The code-page step of a text that enters the grid without the value check
+// (a replacement text, a pasted or imported cell): the characters written
+// under another code point than CP932 holds them are folded (〜 -> ～ ...),
+// and a character that a data file cannot hold at all gives
+// "不適切文字 [value]". Empty when the text can be taken.
+std::string CheckCodePage(std::string& value);
+
 // General number format of a continuous value: at most 15 significant
 // digits, exponent form "1E+20" / "1E-05" for large and small magnitudes.
 std::string GeneralNumber(double value);

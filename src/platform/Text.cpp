@@ -111,7 +111,78 @@ std::optional<std::string> EncodeCp932(std::string_view utf8, std::string* badCh
   return out;
 }
 
-bool FitsCp932(std::string_view utf8) { return EncodeCp932(utf8).has_value(); }
+bool FitsCp932(std::string_view utf8) {
+  if (IsAscii(utf8)) return true;
+  // The value check asks this of every text cell: one converter per thread.
+  thread_local Converter conv = OpenCp932();
+  if (!conv) return false;
+  ucnv_resetFromUnicode(conv.get());
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+  if (u.indexOf(static_cast<UChar>(0xFFFD)) >= 0) return false;
+  char out[512];
+  const UChar* src = u.getBuffer();
+  const UChar* end = src + u.length();
+  while (true) {
+    char* target = out;
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_fromUnicode(conv.get(), &target, out + sizeof out, &src, end, nullptr, true, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) continue;
+    return U_SUCCESS(status);
+  }
+}
+
+namespace {
+
+// A character written under another code point than CP932 holds it, and
+// the one it holds.
+struct Variant {
+  std::string_view from, to;
+};
+constexpr Variant kCp932Variants[] = {
+    {"\u301C", "\uFF5E"},  // 〜 wave dash -> ～
+    {"\u2212", "\uFF0D"},  // − minus sign -> －
+    {"\u2014", "\u2015"},  // — em dash -> ―
+    {"\u2016", "\u2225"},  // ‖ double vertical line -> ∥
+    {"\u00A2", "\uFFE0"},  // ¢ -> ￠
+    {"\u00A3", "\uFFE1"},  // £ -> ￡
+    {"\u00AC", "\uFFE2"},  // ¬ -> ￢
+};
+
+}  // namespace
+
+std::string FoldCp932Variants(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c == 0xC2 || c == 0xE2 || c == 0xE3) {
+      bool folded = false;
+      for (const Variant& v : kCp932Variants) {
+        if (utf8.compare(i, v.from.size(), v.from) == 0) {
+          out += v.to;
+          i += v.from.size();
+          folded = true;
+          break;
+        }
+      }
+      if (folded) continue;
+    }
+    out += static_cast<char>(c);
+    ++i;
+  }
+  return out;
+}
+
+bool HasCp932Variant(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c != 0xC2 && c != 0xE2 && c != 0xE3) continue;
+    for (const Variant& v : kCp932Variants)
+      if (utf8.compare(i, v.from.size(), v.from) == 0) return true;
+  }
+  return false;
+}
 
 TextFile ReadCp932File(const std::string& path) { return ReadCp932File(path, kMaxTextFileBytes); }
 

@@ -20,6 +20,15 @@ std::optional<std::string> EncodeCp932(std::string_view utf8, std::string* badCh
 // True when every character of the text can be written in CP932.
 bool FitsCp932(std::string_view utf8);
 
+// Input methods and other programs write some characters under another code
+// point than the one CP932 holds them at: 〜 U+301C for ～ U+FF5E, − U+2212
+// for － U+FF0D, — U+2014 for ― U+2015, ‖ U+2016 for ∥ U+2225, and ¢ £ ¬ for
+// ￠ ￡ ￢. The text with those replaced by the code points CP932 holds;
+// everything else unchanged.
+std::string FoldCp932Variants(std::string_view utf8);
+// True when the text holds one of those characters.
+bool HasCp932Variant(std::string_view utf8);
+
 // Result of reading a whole text file.
 struct TextFile {
   bool ok = false;

@@ -106,5 +106,29 @@ TEST(Csv, ImportThroughTheDataFileReader) {
   }
 }
 
+// A UTF-8 file brings 〜 and the like in as CP932 holds them; what a data
+// file cannot hold at all is kept and listed, every cell at once.
+TEST(Csv, ImportFoldsCodePageVariantsAndListsWhatADataFileCannotHold) {
+  TempDir dir;
+  dir.WriteCp932("normal.ifp", "TALO\nNORMAL\n\n\n\n\n\n1\n1,\"期間\",\"\",1,\"\",\"\",800,3,\"\",\"\",\"\"\n");
+  dir.WriteBytes("a.csv", "No.,期間,メモ\r\n1,4月〜6月,−5\r\n2,ⓐ,x😀\r\n");
+  FakeUi ui;
+  App app;
+  app.ProgramDir = dir.Path();
+  app.Settings.PropFilePath = dir.File("normal.ifp");
+  app.DataFilePath = dir.File("無題.crd");
+  ReadDataFile(app, ui);
+  app.DataFileKind = "csv";
+  app.CsvFilePath = dir.File("a.csv");
+  ASSERT_EQ(ReadDataFileWithReason(app, ui), "");
+  EXPECT_EQ(app.Doc.Cells.Text(1, 1), "4月～6月");
+  EXPECT_EQ(app.Doc.Cells.Text(1, 2), "－5");
+  EXPECT_EQ(app.Doc.Cells.Text(2, 1), "ⓐ");
+  EXPECT_TRUE(app.StatusWinShown);
+  EXPECT_EQ(app.StatusLog,
+            "第2レコード / 1)期間: 不適切文字 [ⓐ]\r\n第2レコード / 2)メモ: 不適切文字 [x😀]\r\n"
+            "\r\n\r\n<< 2個のエラーが見つかりました >>\r\n");
+}
+
 }  // namespace
 }  // namespace talo

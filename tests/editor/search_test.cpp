@@ -318,6 +318,30 @@ TEST_F(SearchTest, ReplaceAllWithoutMatchReportsAndChangesNothing) {
   EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Message[Information] 全置換終了: 指定された文字列は見つかりませんでした"});
 }
 
+// A replacement text goes in as CP932 holds it; one that a data file
+// cannot hold replaces nothing, by step or all at once.
+TEST_F(SearchTest, ReplacementTextsMeetTheCodePage) {
+  Open({{"a"}, {"a"}, {"a"}});
+  Select(1, 1, 3, 1);
+  SearchSession s(app, ui, dialog, SearchDialogKind::Replace);
+  s.SetUp();
+  dialog.box1 = "a";
+  dialog.box2 = "x😀";
+  s.ReplaceAll();
+  s.ReplaceStep(true, true);  // finds (1,1)
+  s.ReplaceStep(true, true);  // would replace it
+  EXPECT_EQ(app.Doc.Cells.Text(1, 1), "a");
+  EXPECT_EQ(app.Doc.Cells.Text(2, 1), "a");
+  EXPECT_FALSE(app.Modified);
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>(2, "Message[Warning] 置換: 置換後の文字列: 不適切文字 [x😀]"));
+
+  ui.log.clear();
+  dialog.box2 = "1〜2";
+  s.ReplaceAll();
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(app.Doc.Cells.Text(r, 1), "1～2") << r;
+  EXPECT_TRUE(ui.log.empty());
+}
+
 TEST_F(SearchTest, RefillWhileOpenRestartsButKeepsTheArea) {
   Open({{"a"}, {"a"}, {"a"}});
   Select(2, 1, 2, 1);

@@ -184,8 +184,39 @@ TEST(ValidateValue, MaMarkKeepsCodePageCharactersInItsMessage) {
             {"￥1", "\\1", "不適切文字 [\\1]"},
             {"ｱイ、。ー", "ｱｲ､｡ｰ", "不適切文字 [ｱｲ､｡ｰ]"},
             {"ガ゛゜「・」", "ｶﾞﾞﾟ｢･｣", "不適切文字 [ｶﾞﾞﾟ｢･｣]"},
-            {"ヶ〜“ぁ", "ヶ〜“ぁ", "不適切文字 [ヶ〜“ぁ]"},  // no half-width forms: kept
+            {"ヶ〜“ぁ", "ヶ~“ぁ", "不適切文字 [ヶ~“ぁ]"},  // 〜 is ～, whose half-width form is ~
         });
+}
+
+// What the input method or another program writes under another code point
+// than CP932 holds it is taken in the form CP932 holds; a character no data
+// file can hold is refused when it is entered, whatever the item's type.
+TEST(ValidateValue, CodePageVariantsAreFoldedAndOtherCharactersRefused) {
+  Check(MakeItem(ItemType::Text),
+        {
+            {"〜−—‖¢£¬", "～－―∥￠￡￢", ""},
+            {" 10〜20 ", "10～20", ""},
+            {"①髙﨑ｱ", "①髙﨑ｱ", ""},  // the extensions of CP932 are kept
+            {"x😀", "x😀", "不適切文字 [x😀]"},
+            {"한글", "한글", "不適切文字 [한글]"},
+            {"〜é", "～é", "不適切文字 [～é]"},
+        });
+  ItemDef free = MakeItem(ItemType::SaFree);
+  free.NCode = 1;
+  free.Code(1).CodeValue = "～";
+  Check(free, {{"〜", "～", ""}, {"😀", "😀", "不適切文字 [😀]"}});
+  Check(MakeItem(ItemType::Continuous, 3), {{"−5", "-5", ""}, {"5😀", "5😀", "不適切文字 [5😀]"}});
+  Check(MakeItem(ItemType::Time, 3), {{"−12:30", "-12:30:00", ""}});
+
+  // Texts that enter the grid without the value check.
+  struct Raw {
+    std::string in, out, error;
+  } raws[] = {{"〜—", "～―", ""}, {"ok", "ok", ""}, {"a\u00e9", "a\u00e9", "不適切文字 [a\u00e9]"}};
+  for (Raw& r : raws) {
+    std::string v = r.in;
+    EXPECT_EQ(CheckCodePage(v), r.error) << r.in;
+    EXPECT_EQ(v, r.out) << r.in;
+  }
 }
 
 TEST(ValidateValue, Date) {
