@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "app/ProgramArgs.h"
 #include "app/ProgramHome.h"
+#include "app/Ui.h"
 #include "app/ui/OutputCommands.h"
 #include "app/ui/mdiMain.h"
 #include "editor/ui/DataCheckHost.h"
@@ -53,5 +54,8 @@ int main(int argc, char* argv[]) {
   }
   main.StartUp(request);
   main.ShowInitialState();
-  return qapp.exec();
+  const int code = qapp.exec();
+  // A start-up that found no usable template, or a template lost later,
+  // ends with one code of its own.
+  return main.Aborted() ? talo::kFailedStartExitCode : code;
 }

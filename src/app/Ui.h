@@ -13,6 +13,10 @@ namespace talo {
 // The title of questions and messages that have none of their own.
 inline constexpr const char* kProgramTitle = "TALO";
 
+// The exit code of a program that could not start, or lost its template
+// while running: one code for every such end.
+inline constexpr int kFailedStartExitCode = 1;
+
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 enum class Icon { None, Information, Warning, Critical, Question };
@@ -57,7 +61,11 @@ class Ui {
   // Main window.
   virtual void SetMainCaption(std::string_view /*caption*/) {}
   virtual void MenusChanged() {}          // the menu state table changed
-  virtual void EndProgramNow() {}         // end the program at once
+  virtual void EndProgramNow() {}         // end the program at once (kFailedStartExitCode)
+  // End the program as after a failed start-up: the main window closes
+  // without questions once the present event is done, the settings are
+  // written, and the program exits with kFailedStartExitCode.
+  virtual void AbortProgram() {}
   // Screen size in twips, for the settings placement checks.
   virtual int ScreenWidthTwips() { return 1920 * 15; }
   virtual int ScreenHeightTwips() { return 1080 * 15; }

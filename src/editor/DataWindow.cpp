@@ -136,6 +136,15 @@ bool DataWindow::Load() {
   app_.Cancelled = 0;
   app_.NCopyRec = 0;
   ReadDataFile(app_, ui_);
+  if (!app_.LoadOk && app_.Doc.FileProperty.SystemName.empty()) {
+    // The template could not be read again (its message is shown): no
+    // system is left to run, and the program ends as after a failed start.
+    app_.Modified = false;
+    app_.FileOpened = false;
+    loadFailed_ = true;
+    ui_.AbortProgram();
+    return false;
+  }
   if (!app_.LoadOk) {
     ui_.Message("指定されたファイルは読み込めません", "ファイル読込エラー", Icon::Warning);
     app_.Modified = false;

@@ -30,7 +30,7 @@ bool SortRecords(App& app, Ui& ui, SortDirection direction, DataWindowView* view
   const bool ascending = direction == SortDirection::Ascending;
   const Answer a = ascending ? ui.Ask(key + "をキーに小→大にソートしてよろしいですか", "ソート", Buttons::YesNoCancel,
                                       Answer::No, Icon::Question)
-                             : ui.Ask(key + "をキーに大→小にソートしてよろしいですか", "", Buttons::YesNoCancel,
+                             : ui.Ask(key + "をキーに大→小にソートしてよろしいですか", kProgramTitle, Buttons::YesNoCancel,
                                       Answer::No, Icon::Question);
   if (a != Answer::Yes) return false;
 

@@ -320,6 +320,33 @@ TEST(DataWindowCloseTest, AnEarlierCancelDoesNotLetTheWindowCloseWithoutItsQuest
   for (const std::string& line : ui.log) EXPECT_FALSE(line.starts_with("Ask[")) << line;
 }
 
+// Every load reads the template again: damaged since the start, it leaves
+// no system, and the program ends as after a failed start-up.
+TEST(DataWindowCloseTest, ATemplateDamagedWhileRunningEndsTheProgramAfterItsMessage) {
+  TempDir dir;
+  dir.CopyFromProgramDir("normal.ifp");
+  App app;
+  app.ProgramDir = dir.Path();
+  app.Settings.PropFilePath = dir.File("normal.ifp");
+  FakeUi ui;
+  RecordingView view;
+  DataWindow window(app, ui, view);
+  app.DataFilePath = dir.File("無題.crd");
+  ASSERT_TRUE(window.Load());
+  ASSERT_FALSE(ui.abortedProgram);
+
+  dir.WriteCp932("normal.ifp", "TALO\nNORMAL\n");
+  ui.log.clear();
+  app.DataFilePath = dir.File("無題.crd");
+  EXPECT_FALSE(window.Load());
+  EXPECT_TRUE(ui.abortedProgram);
+  ASSERT_EQ(ui.log.size(), 1u);
+  EXPECT_TRUE(ui.log[0].starts_with("Message[Warning] TALO/KEMBO/SOLKシステムエラー: ファイルプロパティファイルが読み込めません"))
+      << ui.log[0];
+  EXPECT_FALSE(app.FileOpened);
+  EXPECT_TRUE(window.QueryClose()) << "no questions on the way out";
+}
+
 TEST(DataWindowCloseTest, ImportedCsvDataIsOfferedForDiscardingNotSavedOverTheCsvFile) {
   const std::string discard = "Ask[YesNoCancel,No,Question] データ入力・編集: 現在のファイルは破棄してよろしいですか";
   for (Answer answer : {Answer::No, Answer::Cancel, Answer::Yes}) {

@@ -105,7 +105,7 @@ TEST_F(SortTest, AsksFirstAndRenumbers) {
   EXPECT_EQ(app.View.RowSel(), 2);  // the row selection is reduced to the current row
 
   ASSERT_TRUE(Sort(1, 2, SortDirection::Descending));
-  EXPECT_EQ(ui.log.back(), "Ask[YesNoCancel,No,Question] : [1)氏名]などをキーに大→小にソートしてよろしいですか");
+  EXPECT_EQ(ui.log.back(), "Ask[YesNoCancel,No,Question] TALO: [1)氏名]などをキーに大→小にソートしてよろしいですか");
   EXPECT_EQ(Column(1), (V{"z", "y", "x"}));
 }
 

@@ -37,6 +37,8 @@ class FakeUi : public Ui {
   void ProcessEvents() override;
   void SetMainCaption(std::string_view c) override { caption = std::string(c); }
   void EndProgramNow() override { endedProgram = true; }
+  bool abortedProgram = false;
+  void AbortProgram() override { abortedProgram = true; }
 
   // Messages only (without questions), for short assertions.
   std::vector<std::string> Messages() const;

@@ -20,6 +20,10 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A box without a title of its own carries the program's title, never the
+// executable's name.
+QString BoxTitle(std::string_view title) { return Q(title.empty() ? std::string_view(talo::kProgramTitle) : title); }
+
 QMessageBox::Icon ToQt(talo::Icon icon) {
   switch (icon) {
     case talo::Icon::Information: return QMessageBox::Information;
@@ -89,7 +93,7 @@ QString QtFilter(const talo::FileDialog& d, QFileDialog::Options& options) {
 
 talo::Answer QtUi::Ask(std::string_view text, std::string_view title, talo::Buttons buttons,
                        talo::Answer preselected, talo::Icon icon) {
-  QMessageBox box(ToQt(icon), Q(title), Q(text), ToQt(buttons), main_.MessageParent());
+  QMessageBox box(ToQt(icon), BoxTitle(title), Q(text), ToQt(buttons), main_.MessageParent());
   box.setDefaultButton(ToQt(preselected));
   switch (box.exec()) {
     case QMessageBox::Yes: return talo::Answer::Yes;
@@ -100,7 +104,7 @@ talo::Answer QtUi::Ask(std::string_view text, std::string_view title, talo::Butt
 }
 
 void QtUi::Message(std::string_view text, std::string_view title, talo::Icon icon) {
-  QMessageBox box(ToQt(icon), Q(title), Q(text), QMessageBox::Ok, main_.MessageParent());
+  QMessageBox box(ToQt(icon), BoxTitle(title), Q(text), QMessageBox::Ok, main_.MessageParent());
   box.setDefaultButton(QMessageBox::Ok);
   box.exec();
 }
@@ -141,7 +145,9 @@ void QtUi::SetMainCaption(std::string_view caption) { main_.setWindowTitle(Q(cap
 
 void QtUi::MenusChanged() { main_.MirrorMenus(); }
 
-void QtUi::EndProgramNow() { std::exit(EXIT_FAILURE); }
+void QtUi::EndProgramNow() { std::exit(talo::kFailedStartExitCode); }
+
+void QtUi::AbortProgram() { main_.AbortProgram(); }
 
 int QtUi::ScreenWidthTwips() {
   const QScreen* s = main_.screen();

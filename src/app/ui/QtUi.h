@@ -29,6 +29,7 @@ class QtUi : public talo::Ui {
   // Ends the process at once, without the shutdown steps (the template is
   // unusable, so nothing more can run).
   void EndProgramNow() override;
+  void AbortProgram() override;
   int ScreenWidthTwips() override;
   int ScreenHeightTwips() override;
   talo::WindowPlacement MainWindowPlacement() override;

@@ -287,8 +287,13 @@ bool mdiMain::StartUp(const talo::ProgramArgs& args) {
     fileAtStart_ = args.file;
     return true;
   }
-  tmAbort_->start(10);
+  AbortProgram();
   return false;
+}
+
+void mdiMain::AbortProgram() {
+  aborted_ = true;
+  tmAbort_->start(10);
 }
 
 void mdiMain::ShowInitialState() {

@@ -77,6 +77,11 @@ class mdiMain : public QMainWindow {
   // A system or file given on the command line chooses the template (see
   // ProgramArgs.h); the file opens once the window is shown.
   bool StartUp(const talo::ProgramArgs& args = {});
+  // Ends the program as after a failed start-up: the abort timer closes the
+  // window without questions, the settings are written, and the program
+  // returns kFailedStartExitCode.
+  void AbortProgram();
+  bool Aborted() const { return aborted_; }
   // Shows the window in the state read from the settings.
   void ShowInitialState();
 
@@ -114,6 +119,7 @@ class mdiMain : public QMainWindow {
   bool insertMode_ = false;
   QTimer* tmAbort_ = nullptr;
   bool abortClosing_ = false;
+  bool aborted_ = false;
   bool closingDone_ = false;
   std::map<QString, QAction*> actions_;      // entries, menus, named separators
   std::map<QString, QMenu*> menus_;

@@ -232,6 +232,7 @@ class MdiMainTest : public QObject {
                                          QString::number(QMessageBox::Ok)}));
     QVERIFY(w.AbortTimer()->isActive());
     QCOMPARE(w.AbortTimer()->interval(), 10);
+    QVERIFY(w.Aborted());  // the program then returns kFailedStartExitCode
     bool hookCalled = false;
     w.SetCloseFileHook([&] {
       hookCalled = true;
