@@ -55,6 +55,14 @@ std::string ItemHeading(int item, std::string_view name) {
   return h;
 }
 
+ItemDef BlankItem() {
+  ItemDef d;
+  d.Type = ItemType::Text;
+  d.NCode = 3;
+  d.Codes.resize(3);
+  return d;
+}
+
 ItemDef RecordNumberItem() {
   ItemDef d;
   d.Name = "No.";

@@ -65,4 +65,8 @@ std::string ItemHeading(int item, std::string_view name);
 // Item 0, the record-number column.
 ItemDef RecordNumberItem();
 
+// An item beyond those the template defines: a nameless text item, which
+// like every range type holds its three range entries (NCode 3).
+ItemDef BlankItem();
+
 }  // namespace talo

@@ -164,7 +164,7 @@ void LoadPropertyFile(App& app, Ui& ui) {
   // Items beyond the template's exist with blank definitions.
   for (int i = 1; i < kItemStorage; ++i)
     app.Doc.ItemTable[static_cast<std::size_t>(i)] =
-        i <= n ? std::move(parsed.items[static_cast<std::size_t>(i) - 1]) : ItemDef{};
+        i <= n ? std::move(parsed.items[static_cast<std::size_t>(i) - 1]) : BlankItem();
   // 6. Item 0, the record-number column.
   app.Doc.ItemTable[0] = RecordNumberItem();
 

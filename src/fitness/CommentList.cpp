@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/FieldReader.h"
@@ -16,34 +17,41 @@ constexpr std::string_view kFullWidthSpace = "　";
 constexpr std::uint64_t kMaxListFileBytes = 1ull << 20;
 
 // Reads the list line by line: whole lines for the heading and the advice,
-// comma-separated fields (possibly over several lines) for the numbers and
-// labels.
+// comma-separated fields for the numbers and labels of a block, read as one
+// stream over as many lines as they take (the labels may share the line of
+// the numbers).
 class LineCursor {
  public:
   explicit LineCursor(std::vector<std::string> lines) : lines_(std::move(lines)) {}
   bool AtEnd() const { return next_ >= lines_.size(); }
   // 1-based number of the line read next.
   int LineNo() const { return static_cast<int>(next_) + 1; }
-  const std::string& NextLine() { return lines_[next_++]; }
-  // Reads n fields from the following lines; a line whose fields are used
-  // up (even partly) is finished. False when the text ends first.
+  const std::string& NextLine() {
+    fields_.reset();
+    return lines_[next_++];
+  }
+  // Reads n fields, going on where the last fields of the block ended. False
+  // when the text ends first.
   bool Fields(std::size_t n, std::vector<std::string>& out) {
     out.clear();
     while (out.size() < n) {
-      if (AtEnd()) return false;
-      FieldReader r(lines_[next_++]);
-      while (out.size() < n) {
-        auto f = r.Next();
-        if (!f) break;
-        out.push_back(*f);
+      if (!fields_) {
+        if (AtEnd()) return false;
+        fields_.emplace(lines_[next_++]);
       }
+      auto f = fields_->Next();
+      if (f) out.push_back(*f);
+      else fields_.reset();
     }
     return true;
   }
+  // Ends the stream of fields: the rest of its last line is not read.
+  void EndFields() { fields_.reset(); }
 
  private:
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
+  std::optional<FieldReader> fields_;  // over the line of the last field read
 };
 
 std::string At(int line, const std::string& what) { return std::to_string(line) + "行目: " + what; }
@@ -91,6 +99,7 @@ std::string ParseCommentList(std::string_view text, CommentList& out) {
     out.FactorGroup(f) = static_cast<int>(*group);
 
     if (!in.Fields(static_cast<std::size_t>(nCat), fields)) return shortList();
+    in.EndFields();
     for (int c = 1; c <= kSolkMaxCats; ++c)
       out.CatLabel(c, f) = c <= nCat ? Trim(fields[static_cast<std::size_t>(c - 1)]) : std::string();
 

@@ -31,6 +31,9 @@ std::string ParseAcTable(std::string_view text, std::array<int, kAcTableSize>& t
     while (count < kAcTableSize) {
       std::size_t comma = line.find(',', pos);
       std::string_view field = TrimBlanks(line.substr(pos, comma == std::string_view::npos ? line.npos : comma - pos));
+      // A comma that ends the line ("1,2,3,") leaves no value after it, as
+      // in the other tables of the program.
+      if (field.empty() && comma == std::string_view::npos && pos > 0) break;
       std::optional<long long> v = ParseInteger(field);
       if (!v || *v < 1 || *v > 4)
         return std::to_string(n + 1) + "行目: " + std::to_string(count + 1) + "番目の値 [" + Excerpt(field) +

@@ -179,6 +179,10 @@ TEST(DataFile, ItemCountRule) {
   App back = f.Load("h.crd");
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(back.Doc.Cells.Text(0, i), std::to_string(i));
   EXPECT_EQ(back.Doc.Cells.Text(1, 7), "x");
+  // Items past the template's are written as the text items they are,
+  // with their three range entries.
+  const std::string text = *DecodeCp932(MemberBytes(f.dir, f.dir.File("h.crd"), "wk1.tmp"));
+  EXPECT_NE(text.find("\r\n 7 ,\"\",\"\", 1 ,\"\",\"\", 800 ,False, 3 ,\"\",\"\",\"\"\r\n"), std::string::npos) << text;
 }
 
 TEST(DataFile, SecondSaveKeepsThePreviousVersionAsBak) {
@@ -193,6 +197,38 @@ TEST(DataFile, SecondSaveKeepsThePreviousVersionAsBak) {
   EXPECT_EQ(f.Load("a.crd").Doc.Cells.Text(1, 1), "3");
   EXPECT_EQ(f.Load("a.bak").Doc.Cells.Text(1, 1), "2");
   EXPECT_FALSE(f.dir.Exists("a.tmp"));
+}
+
+// A loaded grid shows at least 50 record rows and always one empty row after
+// the last record.
+TEST(DataFile, LoadedGridKeepsOneEmptyRowAfterTheLastRecord) {
+  const std::pair<int, int> cases[] = {{1, 51}, {49, 51}, {50, 52}, {51, 53}};
+  for (auto [records, rows] : cases) {
+    Fixture f;
+    f.SetRecords(std::vector<std::vector<std::string>>(static_cast<std::size_t>(records), {"1"}));
+    ASSERT_TRUE(f.Save("a.crd"));
+    App back = f.Load("a.crd");
+    ASSERT_TRUE(back.LoadOk);
+    EXPECT_EQ(back.Doc.NEntRec, records);
+    EXPECT_EQ(back.Doc.Cells.Rows(), rows) << records << " records";
+  }
+}
+
+// Occupational-health data is private: a data file readable by its owner
+// only stays so after a save, and so does its backup.
+TEST(DataFile, APrivateDataFileStaysPrivateAfterASave) {
+  Fixture f;
+  f.SetRecords({{"1"}});
+  ASSERT_TRUE(f.Save("a.crd"));
+  ASSERT_EQ(::chmod(f.dir.File("a.crd").c_str(), 0600), 0);
+  f.SetRecords({{"2"}});
+  ASSERT_TRUE(f.Save("a.crd"));
+  for (const char* name : {"a.crd", "a.bak"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(f.dir.File(name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+  }
+  EXPECT_EQ(f.Load("a.crd").Doc.Cells.Text(1, 1), "2");
 }
 
 // A data file holds exactly the records it was saved with: blank records at
@@ -264,6 +300,23 @@ TEST(DataFile, TextOutsideTheCodePageIsRefusedNamingItsPlace) {
             "第2レコード / 3)血液型 に保存できない文字があります [😀]");
   EXPECT_EQ(f.dir.ReadBytes("a.crd"), before);
   EXPECT_FALSE(f.dir.Exists("a.bak"));
+  EXPECT_TRUE(f.app.StatusWinShown);
+  EXPECT_EQ(f.app.StatusLog, "第2レコード / 3)血液型: 不適切文字 [x😀]\r\n\r\n\r\n<< 1個のエラーが見つかりました >>\r\n");
+
+  // Every such cell is listed at the first attempt, not one per save.
+  f.ui.log.clear();
+  f.app.Doc.Cells.SetText(1, 1, "é");
+  f.app.Doc.Cells.SetText(0, 2, "性別😀");
+  EXPECT_FALSE(f.Save("a.crd"));
+  EXPECT_EQ(f.ui.log.at(0),
+            "Message[Warning] ファイル保存エラー: データファイルを保存できません\r\n"
+            "見出し 2列目 に保存できない文字があります [😀]\r\nほか2個のセル (ステータスウィンドウに表示)");
+  EXPECT_EQ(f.app.StatusLog,
+            "見出し 2列目: 不適切文字 [性別😀]\r\n"
+            "第1レコード / 1)身長: 不適切文字 [é]\r\n"
+            "第2レコード / 3)血液型: 不適切文字 [x😀]\r\n\r\n\r\n<< 3個のエラーが見つかりました >>\r\n");
+  f.app.Doc.Cells.SetText(1, 1, "1");
+  f.app.Doc.Cells.SetText(0, 2, "2)性別");
 
   f.ui.log.clear();
   f.app.Doc.Cells.SetText(2, 3, "");
@@ -398,9 +451,16 @@ TEST(DataFile, SizesBeyondADataSetAreRefused) {
   for (int r = 0; r < 1000000; ++r) manyRows += "\r\n";
   manyRows += "END\r\n";
   WriteContainer(f.dir, "rows.crd", {{"wk1.tmp", text}, {"wk2.tmp", manyRows}});
+  // One record more than a data set holds: 10,000 records after the heading.
+  auto gridOfRecords = [](int records) {
+    std::string g = "TALO-GRID 1\r\n" + std::to_string(records + 1) + " 2\r\nNo.\t1)身長\r\n";
+    for (int r = 1; r <= records; ++r) g += std::to_string(r) + "\t170\r\n";
+    return g + "END\r\n";
+  };
+  WriteContainer(f.dir, "10000.crd", {{"wk1.tmp", text}, {"wk2.tmp", gridOfRecords(10000)}});
   // A text member far larger than 512 items need, blanks after its last line.
   WriteContainer(f.dir, "text.crd", {{"wk1.tmp", text + std::string(9 << 20, ' ')}, {"wk2.tmp", grid}});
-  for (const char* name : {"rows.crd", "text.crd"}) {
+  for (const char* name : {"rows.crd", "10000.crd", "text.crd"}) {
     std::string why;
     App back = f.Load(name, &why);
     EXPECT_FALSE(back.LoadOk) << name;
@@ -414,6 +474,21 @@ TEST(DataFile, SizesBeyondADataSetAreRefused) {
   App back = f.Load("full.crd");
   EXPECT_TRUE(back.LoadOk);
   EXPECT_EQ(back.Doc.NEntRec, 9999);
+
+  // 9,999 records: no row follows the last one, and a save writes exactly
+  // those records, read back as they were.
+  WriteContainer(f.dir, "9999.crd", {{"wk1.tmp", text}, {"wk2.tmp", gridOfRecords(9999)}});
+  back = f.Load("9999.crd");
+  ASSERT_TRUE(back.LoadOk);
+  EXPECT_EQ(back.Doc.NEntRec, 9999);
+  EXPECT_EQ(back.Doc.Cells.Rows(), 10000);
+  back.DataFilePath = f.dir.File("9999.crd");
+  ASSERT_TRUE(WriteDataFile(back, f.ui));
+  EXPECT_EQ(back.Doc.Cells.Rows(), 10000) << "the grid is laid out again without a row 10,000";
+  EXPECT_EQ(MemberBytes(f.dir, f.dir.File("9999.crd"), "wk2.tmp").substr(0, 22), "TALO-GRID 1\r\n10000 4\r\n");
+  App again = f.Load("9999.crd");
+  EXPECT_EQ(again.Doc.NEntRec, 9999);
+  EXPECT_EQ(again.Doc.Cells.Text(9999, 1), "170");
 }
 
 TEST(DataFile, OversizedMemberIsRefused) {

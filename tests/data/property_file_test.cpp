@@ -91,7 +91,14 @@ TEST_F(PropertyFileTest, ReadsPropertiesAndEveryKindOfItem) {
     EXPECT_EQ(Item(i).MaxValue(), "");
     EXPECT_EQ(Item(i).ClassWidth(), "");
   }
-  EXPECT_EQ(Item(7).Name, "");  // items past the template are blank
+  // Items past the template are blank text items, with the three range
+  // entries of their type like every text item.
+  for (int i : {7, 512}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Item(i).Name, "");
+    EXPECT_EQ(Item(i).Type, ItemType::Text);
+    EXPECT_EQ(Item(i).NCode, 3);
+  }
 
   EXPECT_EQ(ui.caption.rfind("TALO ver.", 0), 0u);
   EXPECT_FALSE(app.Menus.Enabled("Edit"));  // no-file menu state

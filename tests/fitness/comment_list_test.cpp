@@ -75,6 +75,12 @@ TEST(CommentList, ReadsBlocksAndPadsNamesAndLabels) {
     for (int c = 1; c <= 3; ++c) three += "三" + std::to_string(s) + std::to_string(c) + ", 読点も含む\n";
   std::size_t from = text.find("---- 3\n") + 7, to = text.find("---- 4\n");
   text.replace(from, to - from, three);
+  // Factor 4: the labels on the line of the numbers; the advice follows.
+  std::string four = "4,\"喫煙\",2,1,1,\"吸わない\",\"吸う\"\n";
+  for (int s = 1; s <= 3; ++s)
+    for (int c = 1; c <= 2; ++c) four += "四" + std::to_string(s) + std::to_string(c) + "\n";
+  from = text.find("---- 4\n") + 7, to = text.find("---- 5\n");
+  text.replace(from, to - from, four);
 
   CommentList cl;
   ASSERT_EQ(ParseCommentList(text, cl), "");
@@ -88,8 +94,13 @@ TEST(CommentList, ReadsBlocksAndPadsNamesAndLabels) {
   EXPECT_EQ(cl.CatLabel(2, 3), "半々,多め");
   EXPECT_EQ(cl.CatLabel(2, 1), "いいえ　　");
   EXPECT_EQ(cl.AdviceText(3, 2, 3), "三23, 読点も含む");
+  EXPECT_EQ(cl.FactorName(4), "喫煙　　　　　");
+  EXPECT_EQ(cl.CatLabel(1, 4), "吸わない　");
+  EXPECT_EQ(cl.CatLabel(2, 4), "吸う　　　");
+  EXPECT_EQ(cl.AdviceText(1, 1, 4), "四11");
+  EXPECT_EQ(cl.AdviceText(2, 3, 4), "四32");
   EXPECT_EQ(cl.AdviceText(2, 3, 23), "助言23-3-2");
-  EXPECT_EQ(cl.AdviceText(1, 1, 4), "助言4-1-1");
+  EXPECT_EQ(cl.AdviceText(1, 1, 5), "助言5-1-1");
 }
 
 TEST(CommentList, MissingFileStopsTheSystem) {

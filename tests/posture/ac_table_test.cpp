@@ -91,6 +91,13 @@ TEST(AcTable, LineBreaksMayFallAnywhere) {
   ASSERT_EQ(ParseAcTable(Join(values, 7, " , "), sevens), "");
   EXPECT_EQ(threes, ones);
   EXPECT_EQ(threes, sevens);
+  // A comma that ends a line ("1,2,3,") leaves no value after it.
+  std::string trailing = Join(values, 3);
+  for (std::size_t p = trailing.find('\n'); p != std::string::npos; p = trailing.find('\n', p + 4))
+    trailing.replace(p, 1, " ,\r\n");
+  std::array<int, kAcTableSize> commas{};
+  ASSERT_EQ(ParseAcTable(trailing, commas), "");
+  EXPECT_EQ(commas, threes);
   // k-th value: back k/63+1, arms (k/21)%3+1, legs (k/3)%7+1, load k%3+1.
   EXPECT_EQ(threes[0], 1);
   EXPECT_EQ(threes[static_cast<std::size_t>(AcTableIndex(2, 1, 1, 1))], 63 % 4 + 1);

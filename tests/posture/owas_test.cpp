@@ -28,6 +28,21 @@ TEST(JudgeAc, ReadsTheEntryOfTheFourCodes) {
   EXPECT_EQ(JudgeAc(app.Kembo, PostureCode{"2", "3", "5", "1", "9"}), "4");  // the work code plays no part
 }
 
+// The missing-value text or an empty cell in any one of items 2 to 5: no
+// category, and the tablet's code text shows none.
+TEST(JudgeAc, AMissingOrEmptyPartInAnyPositionGivesNoCategory) {
+  App app = AppWithTable();
+  for (int part = 0; part < 4; ++part) {
+    for (const char* absent : {"-", ""}) {
+      std::string v[4] = {"2", "3", "5", "1"};
+      v[part] = absent;
+      const PostureCode code{v[0], v[1], v[2], v[3], ""};
+      EXPECT_EQ(JudgeAc(app, code), "") << part << " [" << absent << "]";
+      EXPECT_EQ(PostureCodeText(app, code).find("AC"), std::string::npos) << part << " [" << absent << "]";
+    }
+  }
+}
+
 TEST(JudgeAc, NumbersCountByValue) {
   App app = AppWithTable();
   const std::string back3 = JudgeAc(app.Kembo, "3", "1", "2", "1");

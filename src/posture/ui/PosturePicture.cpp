@@ -7,7 +7,9 @@ namespace talo {
 
 PosturePicture::PosturePicture(QWidget* parent, int sideTwips) : QWidget(parent) {
   setAutoFillBackground(true);
-  setBackgroundRole(QPalette::Window);
+  // The window-background colour of a picture box: white in the usual
+  // scheme, not the grey of dialogs.
+  setBackgroundRole(QPalette::Base);
   setForegroundRole(QPalette::WindowText);
   sidePixels_ = std::max(1, sideTwips * logicalDpiX() / 1440);
 }

@@ -212,6 +212,27 @@ class DataEditTest : public QObject {
     QCOMPARE(Grid()->currentIndex().row() + 1, 1);
     QCOMPARE(Grid()->currentIndex().column() + 1, 1);
   }
+
+  // At the record limit no row follows the last record: Ctrl+End, Down and
+  // Enter stay in record 9,999 and typing there changes it, making none.
+  void aFullFileHasNoRowAfterItsLastRecord() {
+    std::vector<std::vector<std::string>> records(9999, {"x", "170"});
+    test::PutRecords(*app, records);
+    window->Rules().ShowLoadedGrid();
+    QCOMPARE(Grid()->model()->rowCount(), 9999);
+    QTest::keyClick(Grid(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    QCOMPARE(Grid()->currentIndex().row() + 1, 9999);
+    QCOMPARE(window->windowTitle(), QString("データ入力・編集  [9999/9999レコード]"));
+    window->Rules().MoveTo(9999, 2);
+    TypeText("1");
+    QTest::keyClick(Grid()->Editor(), Qt::Key_Return);
+    QCOMPARE(Cell(9999, 2), std::string("1"));
+    QCOMPARE(app->Doc.NEntRec, 9999);
+    QCOMPARE(app->Doc.Cells.Rows(), 10000);
+    QCOMPARE(Grid()->model()->rowCount(), 9999);
+    QCOMPARE(window->windowTitle(), QString("データ入力・編集  [9999/9999レコード]"));
+  }
 };
 
 QTEST_MAIN(DataEditTest)

@@ -9,10 +9,13 @@ namespace talo {
 class PosturePictureTest : public QObject {
   Q_OBJECT
 
-  // Renders the picture at a square size on a known palette.
+  // Renders the picture at a square size on a known palette: the grey of
+  // dialogs as the window colour, and a background colour of text and
+  // picture boxes that differs from it.
   static QImage Render(PosturePicture& pic, int side) {
     QPalette pal = pic.palette();
     pal.setColor(QPalette::Window, QColor(212, 208, 200));
+    pal.setColor(QPalette::Base, QColor(250, 250, 240));
     pal.setColor(QPalette::WindowText, Qt::black);
     pic.setPalette(pal);
     pic.resize(side, side);
@@ -55,8 +58,8 @@ class PosturePictureTest : public QObject {
       QImage image = Render(pic, side);
       if (side == 300) Keep(image, "posture-2343.png");
       const PostureDrawing& d = pic.Drawing();
-      // Window background at the corners, the line colour along the body.
-      QCOMPARE(image.pixel(1, 1), QColor(212, 208, 200).rgb());
+      // The picture box's background at the corners, the line colour along the body.
+      QCOMPARE(image.pixel(1, 1), QColor(250, 250, 240).rgb());
       QVERIFY(DarkAround(image, At(d.Points[7], side), 1) > 0);   // hip
       QVERIFY(DarkAround(image, At(d.Points[1], side), 1) > 0);   // toe
       QVERIFY(DarkAround(image, At(d.Points[12], side), 1) > 0);  // hand
