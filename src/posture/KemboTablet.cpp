@@ -67,7 +67,8 @@ std::vector<TabletCellEdit> TabletEdits(const App& app, int row, const std::arra
   const int work = chosen[Index(TabletGroup::Work)];
   const int nCode = std::min(Item(app, 7).NCode, kButtons[Index(TabletGroup::Work)]);
   if (work >= 1 && work <= nCode) value[7] = WorkValue(app, work);
-  value[8] = Trim(comment);
+  // The comment as CP932 holds it (〜 typed by the input method is ～).
+  value[8] = FoldCp932Variants(Trim(comment));
 
   std::vector<TabletCellEdit> edits;
   if (row > app.Doc.NEntRec) edits.push_back({row, 0, std::to_string(row)});

@@ -200,10 +200,10 @@ TEST_F(TabletTest, CommitAndNextFromTheLastRecordAppendsWithTheNextTime) {
   EXPECT_EQ(screen.chosen, (std::array<int, 5>{1, 2, 4, 2, 2}));
   EXPECT_EQ(app.Doc.NEntRec, 2);
 
-  screen.comment = " 追加 ";
+  screen.comment = " 追加〜 ";  // the input method's wave dash is stored as CP932 holds it
   tablet.Exec();
   EXPECT_EQ(app.Doc.NEntRec, 3);
-  EXPECT_EQ(Record(3), (std::vector<std::string>{"3", "10:01:00", "1", "2", "4", "2", "1", "2", "追加"}));
+  EXPECT_EQ(Record(3), (std::vector<std::string>{"3", "10:01:00", "1", "2", "4", "2", "1", "2", "追加～"}));
   EXPECT_EQ(gridView.caption, "データ入力・編集  [3/3レコード]");
   EXPECT_EQ(gridView.postures.back(), "1,2,4,2");
   EXPECT_GE(app.Doc.Cells.Rows(), app.NMinRow + 1);

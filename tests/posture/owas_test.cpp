@@ -37,7 +37,7 @@ TEST(JudgeAc, AMissingOrEmptyPartInAnyPositionGivesNoCategory) {
       std::string v[4] = {"2", "3", "5", "1"};
       v[part] = absent;
       const PostureCode code{v[0], v[1], v[2], v[3], ""};
-      EXPECT_EQ(JudgeAc(app, code), "") << part << " [" << absent << "]";
+      EXPECT_EQ(JudgeAc(app.Kembo, code), "") << part << " [" << absent << "]";
       EXPECT_EQ(PostureCodeText(app, code).find("AC"), std::string::npos) << part << " [" << absent << "]";
     }
   }
