@@ -419,7 +419,7 @@ std::string ReadIntoFreshDocument(App& app, Ui& ui) {
     itemCountRead = app.Doc.NEntItem;
   } else {
     LoadPropertyFile(app, ui);
-    if (app.Doc.FileProperty.SystemName.empty()) return failed("ファイルプロパティファイルを読み込めません", false);
+    if (app.Doc.FileProperty.SystemName.empty()) return failed(kTemplateUnreadable, false);
     if (AsciiLower(app.DataFilePath) == AsciiLower(app.ProgramFile("無題.crd"))) {
       app.Doc.Cells.ClearCells();
       app.Doc.Cells.SetRows(1);

@@ -11,6 +11,8 @@ namespace talo {
 inline constexpr const char* kDataFileLoadError = "指定されたファイルは読み込めません";
 inline constexpr const char* kDataFileLoadErrorTitle = "ファイル読込エラー";
 inline constexpr const char* kDataFileSaveErrorTitle = "ファイル保存エラー";
+// Why a load failed when the template itself could not be read again.
+inline constexpr const char* kTemplateUnreadable = "ファイルプロパティファイルを読み込めません";
 
 // Writes the data set to app.DataFilePath, keeping the previous version as
 // ".bak". Returns false (after telling the user) when the write failed; the

@@ -135,8 +135,8 @@ bool DataWindow::Load() {
   validating_ = false;
   app_.Cancelled = 0;
   app_.NCopyRec = 0;
-  ReadDataFile(app_, ui_);
-  if (!app_.LoadOk && app_.Doc.FileProperty.SystemName.empty()) {
+  const std::string why = ReadDataFileWithReason(app_, ui_);
+  if (!app_.LoadOk && why == kTemplateUnreadable) {
     // The template could not be read again (its message is shown): no
     // system is left to run, and the program ends as after a failed start.
     app_.Modified = false;
