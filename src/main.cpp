@@ -19,6 +19,7 @@
 #include "editor/ui/SearchHost.h"
 #include "editor/ui/DataEditHost.h"
 #include "editor/ui/EditCommandHost.h"
+#include "editor/ui/ItemPropertyHost.h"
 #include "fitness/ui/SolkHost.h"
 #include "posture/ui/KemboHost.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
   talo::AttachEditCommands(main);
   talo::AttachCsvAndSort(main);
   talo::AttachSearch(main);
+  talo::AttachItemProperty(main);
   talo::AttachOutputCommands(main);
   talo::AttachSolkCommands(main);
   talo::AttachKemboCommands(main);

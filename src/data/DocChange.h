@@ -11,7 +11,7 @@ struct DocChange {
     RecordsRemoved,    // records first..last are gone (later ones moved up)
     ItemsInserted,     // items first..last are new; as many freed items left the end
     ItemsRemoved,      // items first..last are gone; as many freed items came at the end
-    ItemsRedefined,    // definitions (headings, widths, hidden flags) of items first..last
+    ItemsRedefined,    // definitions (headings, types, codes, widths, hidden flags) of items first..last
     Properties,        // the file properties only
     Reset,             // anything may have changed
   };

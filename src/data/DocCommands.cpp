@@ -268,6 +268,61 @@ DocChange SetItemsHiddenCommand::Notice(bool) const {
   return DocChange::Of(DocChange::Kind::ItemsRedefined, *lo, *hi);
 }
 
+// ---- item definitions --------------------------------------------------------
+
+void SetItemDefsCommand::Swap(Document& doc) {
+  for (auto& [item, def] : defs_) {
+    ItemDef& d = doc.ItemTable[static_cast<std::size_t>(item)];
+    std::swap(d.Name, def.Name);
+    std::swap(d.Comment, def.Comment);
+    std::swap(d.Type, def.Type);
+    std::swap(d.Missing, def.Missing);
+    std::swap(d.NotAppl, def.NotAppl);
+    std::swap(d.NCode, def.NCode);
+    std::swap(d.Codes, def.Codes);
+  }
+}
+
+void SetItemDefsCommand::Apply(Document& doc) {
+  headings_.clear();
+  aligns_.clear();
+  for (const auto& [item, def] : defs_) {
+    headings_.emplace_back(doc.Cells.Text(0, item));
+    aligns_.push_back(doc.Cells.ColAlign(item));
+  }
+  Swap(doc);
+  for (const auto& [item, def] : defs_) {
+    const ItemDef& d = doc.ItemTable[static_cast<std::size_t>(item)];
+    doc.Cells.SetText(0, item, ItemHeading(item, d.Name));
+    doc.Cells.SetColAlign(item, IsLeftAligned(d.Type) ? CellAlign::Left : CellAlign::Right);
+  }
+}
+
+void SetItemDefsCommand::Revert(Document& doc) {
+  Swap(doc);
+  for (std::size_t i = 0; i < defs_.size(); ++i) {
+    doc.Cells.SetText(0, defs_[i].first, headings_[i]);
+    doc.Cells.SetColAlign(defs_[i].first, aligns_[i]);
+  }
+}
+
+DocChange SetItemDefsCommand::Notice(bool) const {
+  int lo = 1 << 30, hi = -1;
+  for (const auto& [item, def] : defs_) lo = std::min(lo, item), hi = std::max(hi, item);
+  if (hi < 0) return DocChange::Of(DocChange::Kind::ItemsRedefined, 0, -1);
+  return DocChange::Of(DocChange::Kind::ItemsRedefined, lo, hi);
+}
+
+std::size_t SetItemDefsCommand::Bytes() const {
+  std::size_t n = sizeof(*this) + TextBytes(headings_);
+  for (const auto& [item, d] : defs_) {
+    n += sizeof(item) + sizeof(ItemDef) + d.Name.capacity() + d.Comment.capacity() + d.Missing.capacity() +
+         d.NotAppl.capacity() + d.Codes.capacity() * sizeof(CodeEntry);
+    for (const CodeEntry& c : d.Codes) n += c.CodeValue.capacity() + c.CodeLabel.capacity();
+  }
+  return n;
+}
+
 // ---- sort ------------------------------------------------------------------
 
 void SortRecordsCommand::Apply(Document& doc) {

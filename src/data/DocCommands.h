@@ -3,6 +3,7 @@
 // so Revert restores the document byte for byte.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/DocCommand.h"
@@ -149,6 +150,25 @@ class SortRecordsCommand : public DocCommand {
   int first_, last_;
   std::vector<std::size_t> order_;
   std::vector<std::string> numbers_;  // the record-number cells before
+};
+
+// New definitions of items (name, comment, type, missing and not-applicable
+// texts, codes): each item's heading and alignment follow the new
+// definition. Width and hidden flag stay as they are.
+class SetItemDefsCommand : public DocCommand {
+ public:
+  explicit SetItemDefsCommand(std::vector<std::pair<int, ItemDef>> defs) : defs_(std::move(defs)) {}
+  void Apply(Document& doc) override;
+  void Revert(Document& doc) override;
+  DocChange Notice(bool reverting) const override;
+  bool Empty() const override { return defs_.empty(); }
+  std::size_t Bytes() const override;
+
+ private:
+  void Swap(Document& doc);
+  std::vector<std::pair<int, ItemDef>> defs_;  // the other side of each swap
+  std::vector<std::string> headings_;          // the headings before Apply
+  std::vector<CellAlign> aligns_;
 };
 
 // New file properties.

@@ -95,6 +95,16 @@ const Case kCases[] = {
            std::vector<std::pair<int, SortMode>>{{2, SortMode::TextDescending}, {3, SortMode::NumericAscending}}, 1,
            d.NEntRec);
      }},
+    {"items redefined: name, type and codes", [](const Document& d, const GridLimits&) {
+       ItemDef a = d.ItemTable[2], b = d.ItemTable[4];
+       a.Name = "体重'kg'";
+       a.Type = a.Type == ItemType::SaFree ? ItemType::Continuous : ItemType::SaFree;
+       a.NCode = 3;
+       a.Code(3) = {"x", "その他"};
+       b.Name.clear();
+       b.Missing = "-";
+       return std::make_unique<SetItemDefsCommand>(std::vector<std::pair<int, ItemDef>>{{2, a}, {4, b}});
+     }},
     {"file properties", [](const Document&, const GridLimits&) {
        return std::make_unique<SetFilePropertiesCommand>(FilePropertyData{"TALO", "NORMAL", "佐藤", {"x", "", "", ""}});
      }},

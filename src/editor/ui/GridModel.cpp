@@ -161,6 +161,8 @@ void GridModel::Changed(const DocChange& change) {
     case Kind::ItemsRedefined: {
       const int first = std::max(change.first - 1, 0), last = std::min(change.last - 1, cols_ - 1);
       if (first <= last) emit headerDataChanged(Qt::Horizontal, first, last);
+      // A new type may align the column the other way.
+      if (first <= last && rows_ > 0) emit dataChanged(index(0, first), index(rows_ - 1, last), {Qt::TextAlignmentRole});
       break;
     }
     case Kind::Reset:
