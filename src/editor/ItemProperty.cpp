@@ -364,7 +364,7 @@ void ItemPropertyDialog::CheckDataRange() {
     value = Trim(app_.Doc.Cells.Text(r, item_));
     // Judged by the stored definition; the statistics follow the type shown.
     const ItemDef& d = Stored();
-    bool valid = ValidateValue(app_, value, item_).empty();
+    bool valid = ValidateValue(d, value).empty();
     if (valid) {
       if (value.empty()) valid = type == ItemType::MaNumeric;
       else if (value == d.Missing) valid = false;

@@ -9,6 +9,8 @@
 
 #include "EditorFixture.h"
 #include "app/EditPath.h"
+#include "app/Progress.h"
+#include "data/DocCommands.h"
 #include "data/DocumentLayout.h"
 
 namespace talo {
