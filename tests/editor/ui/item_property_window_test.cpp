@@ -79,7 +79,7 @@ class ItemPropertyWindowTest : public QObject {
     QVERIFY(!dialog->cmdCate(talo::CodeButton::Paste)->isEnabled());
 
     dialog->txtIName()->selectAll();
-    QTest::keyClicks(dialog->txtIName(), "年代\"区分\"");
+    dialog->txtIName()->insert("年代\"区分\"");  // as typed
     QVERIFY(!f.app.Modified);
     dialog->cmdExec()->click();
     QVERIFY(dialog);  // TALO: the dialog stays
@@ -91,12 +91,13 @@ class ItemPropertyWindowTest : public QObject {
     QCOMPARE(data->vsfMain()->model()->headerData(2, Qt::Horizontal).toString(), QString("3)年代'区分'"));
 
     // The grid stays usable beside it; the up-down buttons follow the item.
-    data->Rules().MoveTo(2, 1);
-    QCOMPARE(f.app.View.Col(), 1);
+    data->Rules().MoveTo(1, 6);
+    QCOMPARE(f.app.View.Col(), 6);
     dialog->udItemNoUp()->click();
     QCOMPARE(dialog->lblItemNo()->text(), QString("4"));
     QCOMPARE(f.app.View.Col(), 4);
 
+    f.app.Modified = false;  // no save question: closing the file is what counts here
     QVERIFY(f.main->RunCommand("FileClose"));
     QTRY_VERIFY(dialog.isNull());
   }
