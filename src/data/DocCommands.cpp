@@ -18,29 +18,14 @@ std::size_t TextBytes(const std::vector<std::vector<std::string>>& columns) {
   return n;
 }
 
-// Texts of the columns first..first+count-1 in rows 1.., [column][row - 1].
-std::vector<std::vector<std::string>> ColumnTexts(const CellStore& g, int first, int count) {
-  std::vector<std::vector<std::string>> out(static_cast<std::size_t>(count));
-  for (int j = 0; j < count; ++j) {
-    auto& column = out[static_cast<std::size_t>(j)];
-    column.reserve(static_cast<std::size_t>(std::max(g.Rows() - 1, 0)));
-    for (int r = 1; r < g.Rows(); ++r) column.emplace_back(g.Text(r, first + j));
+std::size_t DefBytes(const std::vector<ItemDef>& defs) {
+  std::size_t n = defs.capacity() * sizeof(ItemDef);
+  for (const ItemDef& d : defs) {
+    n += d.Name.capacity() + d.Comment.capacity() + d.Missing.capacity() + d.NotAppl.capacity();
+    n += d.Codes.capacity() * sizeof(CodeEntry);
+    for (const CodeEntry& c : d.Codes) n += c.CodeValue.capacity() + c.CodeLabel.capacity();
   }
-  return out;
-}
-
-void PutColumnTexts(CellStore& g, int first, const std::vector<std::vector<std::string>>& columns) {
-  for (std::size_t j = 0; j < columns.size(); ++j) {
-    const auto& column = columns[j];
-    for (std::size_t r = 0; r < column.size(); ++r)
-      g.SetText(static_cast<int>(r) + 1, first + static_cast<int>(j), column[r]);
-  }
-}
-
-void RotateItems(Document& doc, int first, int middle, int last) {
-  doc.Cells.RotateColumns(first, middle, last);
-  auto& t = doc.ItemTable;
-  std::rotate(t.begin() + first, t.begin() + middle, t.begin() + last);
+  return n;
 }
 
 }  // namespace
@@ -180,27 +165,36 @@ std::size_t RemoveRecordsCommand::Bytes() const { return sizeof(*this) + rows_.B
 
 InsertItemsCommand::InsertItemsCommand(int at, int count, GridLimits limits,
                                        std::vector<std::vector<std::string>> columns)
-    : at_(at), count_(count), limits_(limits), columns_(std::move(columns)) {}
+    : at_(at), count_(count), limits_(limits), columns_(std::move(columns)) {
+  if (!columns_.empty()) columns_.resize(static_cast<std::size_t>(std::max(count_, 0)));
+}
 
 void InsertItemsCommand::Apply(Document& doc) {
   const int m = limits_.maxItem, freed = m - count_ + 1;
+  CellStore::ColumnBlock block = inserted_            ? std::move(*inserted_)
+                                 : columns_.empty()  ? CellStore::ColumnBlock(count_)
+                                                     : CellStore::ColumnBlock::FromTexts(columns_, 1);
+  inserted_.reset();
+  columns_.clear();
+  columns_.shrink_to_fit();
   freedDefs_.assign(doc.ItemTable.begin() + freed, doc.ItemTable.begin() + m + 1);
-  freedTexts_ = ColumnTexts(doc.Cells, freed, count_);
   oldHidden_ = doc.NHiddenItem;
-  RotateItems(doc, at_, freed, m + 1);
-  PutColumnTexts(doc.Cells, at_, columns_);
+  freed_ = doc.Cells.ExchangeColumns(freed, at_, std::move(block), m + 1);
+  auto& t = doc.ItemTable;
+  std::rotate(t.begin() + at_, t.begin() + freed, t.begin() + m + 1);
   LayoutColumns(doc, m);
 }
 
 void InsertItemsCommand::Revert(Document& doc) {
   const int m = limits_.maxItem, freed = m - count_ + 1;
-  RotateItems(doc, at_, at_ + count_, m + 1);
-  std::copy(freedDefs_.begin(), freedDefs_.end(), doc.ItemTable.begin() + freed);
-  PutColumnTexts(doc.Cells, freed, freedTexts_);
+  inserted_ = doc.Cells.ExchangeColumns(at_, freed, std::move(freed_), m + 1);
+  freed_ = {};
+  auto& t = doc.ItemTable;
+  std::rotate(t.begin() + at_, t.begin() + at_ + count_, t.begin() + m + 1);
+  std::copy(freedDefs_.begin(), freedDefs_.end(), t.begin() + freed);
+  freedDefs_.clear();
   LayoutColumns(doc, m);
   doc.NHiddenItem = oldHidden_;
-  freedTexts_.clear();
-  freedDefs_.clear();
 }
 
 DocChange InsertItemsCommand::Notice(bool reverting) const {
@@ -209,41 +203,39 @@ DocChange InsertItemsCommand::Notice(bool reverting) const {
 }
 
 std::size_t InsertItemsCommand::Bytes() const {
-  return sizeof(*this) + TextBytes(columns_) + TextBytes(freedTexts_) + freedDefs_.size() * sizeof(ItemDef);
+  return sizeof(*this) + TextBytes(columns_) + freed_.Bytes() + (inserted_ ? inserted_->Bytes() : 0) +
+         DefBytes(freedDefs_);
 }
 
 void RemoveItemsCommand::Apply(Document& doc) {
   const int m = limits_.maxItem, n = last_ - first_ + 1;
   defs_.assign(doc.ItemTable.begin() + first_, doc.ItemTable.begin() + last_ + 1);
-  texts_ = ColumnTexts(doc.Cells, first_, n);
   oldHidden_ = doc.NHiddenItem;
-  RotateItems(doc, first_, last_ + 1, m + 1);
   // The freed columns at the end start empty, with the settings of new columns.
-  const int cols = doc.Cells.Cols();
-  doc.Cells.SetCols(m + 1 - n);
-  doc.Cells.SetCols(cols);
-  for (int k = m - n + 1; k <= m; ++k) doc.ItemTable[static_cast<std::size_t>(k)] = freed_;
+  taken_ = doc.Cells.ExchangeColumns(first_, m + 1 - n, CellStore::ColumnBlock(n), m + 1);
+  auto& t = doc.ItemTable;
+  std::rotate(t.begin() + first_, t.begin() + last_ + 1, t.begin() + m + 1);
+  for (int k = m - n + 1; k <= m; ++k) t[static_cast<std::size_t>(k)] = freed_;
   LayoutColumns(doc, m);
 }
 
 void RemoveItemsCommand::Revert(Document& doc) {
   const int m = limits_.maxItem, n = last_ - first_ + 1;
-  std::copy(defs_.begin(), defs_.end(), doc.ItemTable.begin() + (m - n + 1));
-  PutColumnTexts(doc.Cells, m - n + 1, texts_);
-  RotateItems(doc, first_, m - n + 1, m + 1);
+  doc.Cells.ExchangeColumns(m + 1 - n, first_, std::move(taken_), m + 1);
+  taken_ = {};
+  auto& t = doc.ItemTable;
+  std::copy(defs_.begin(), defs_.end(), t.begin() + (m - n + 1));
+  std::rotate(t.begin() + first_, t.begin() + (m - n + 1), t.begin() + m + 1);
+  defs_.clear();
   LayoutColumns(doc, m);
   doc.NHiddenItem = oldHidden_;
-  texts_.clear();
-  defs_.clear();
 }
 
 DocChange RemoveItemsCommand::Notice(bool reverting) const {
   return DocChange::Of(reverting ? DocChange::Kind::ItemsInserted : DocChange::Kind::ItemsRemoved, first_, last_);
 }
 
-std::size_t RemoveItemsCommand::Bytes() const {
-  return sizeof(*this) + TextBytes(texts_) + defs_.size() * sizeof(ItemDef);
-}
+std::size_t RemoveItemsCommand::Bytes() const { return sizeof(*this) + taken_.Bytes() + DefBytes(defs_); }
 
 void SetItemsHiddenCommand::Apply(Document& doc) {
   for (int c : items_) {
@@ -339,6 +331,16 @@ void SortRecordsCommand::Revert(Document& doc) {
   for (std::size_t i = 0; i < order_.size(); ++i) inverse[order_[i]] = i;
   doc.Cells.PermuteRows(first_, inverse);
   for (int r = first_; r <= last_; ++r) doc.Cells.SetText(r, 0, numbers_[static_cast<std::size_t>(r - first_)]);
+}
+
+std::size_t SortRecordsCommand::Bytes() const {
+  return sizeof(*this) + order_.capacity() * sizeof(std::size_t) + TextBytes(numbers_);
+}
+
+std::size_t SetFilePropertiesCommand::Bytes() const {
+  std::size_t n = sizeof(*this) + other_.SystemName.capacity() + other_.FileType.capacity() + other_.UserName.capacity();
+  for (const auto& c : other_.FileComment) n += c.capacity();
+  return n;
 }
 
 DocChange SortRecordsCommand::Notice(bool) const { return DocChange::CellRect(first_, last_, 0, 1 << 20); }

@@ -79,7 +79,7 @@ class RemoveRecordsCommand : public DocCommand {
 
 // `count` freed item columns (the last ones of the table, which hold
 // nothing) moved in before item `at`; `columns` optionally gives their
-// texts of records 1.. (columns[j][r - 1]).
+// texts of records 1.. (columns[j][r - 1]). One pass over the rows each way.
 class InsertItemsCommand : public DocCommand {
  public:
   InsertItemsCommand(int at, int count, GridLimits limits, std::vector<std::vector<std::string>> columns = {});
@@ -91,9 +91,10 @@ class InsertItemsCommand : public DocCommand {
  private:
   int at_, count_;
   GridLimits limits_;
-  std::vector<std::vector<std::string>> columns_;
-  std::vector<ItemDef> freedDefs_;                 // the last items' definitions before
-  std::vector<std::vector<std::string>> freedTexts_;  // and their texts, [item][row]
+  std::vector<std::vector<std::string>> columns_;  // until first applied
+  std::optional<CellStore::ColumnBlock> inserted_;  // the new columns, while taken back
+  CellStore::ColumnBlock freed_;                    // the last columns pushed out, while applied
+  std::vector<ItemDef> freedDefs_;                  // and their definitions
   int oldHidden_ = 0;
 };
 
@@ -113,7 +114,7 @@ class RemoveItemsCommand : public DocCommand {
   GridLimits limits_;
   ItemDef freed_;
   std::vector<ItemDef> defs_;
-  std::vector<std::vector<std::string>> texts_;  // [item][row]
+  CellStore::ColumnBlock taken_;  // the removed columns, while applied
   int oldHidden_ = 0;
 };
 
@@ -127,6 +128,7 @@ class SetItemsHiddenCommand : public DocCommand {
   void Revert(Document& doc) override;
   DocChange Notice(bool reverting) const override;
   bool Empty() const override { return items_.empty(); }
+  std::size_t Bytes() const override { return sizeof(*this) + items_.capacity() * sizeof(int); }
 
  private:
   std::vector<int> items_;
@@ -143,7 +145,7 @@ class SortRecordsCommand : public DocCommand {
   void Apply(Document& doc) override;
   void Revert(Document& doc) override;
   DocChange Notice(bool reverting) const override;
-  std::size_t Bytes() const override { return sizeof(*this) + order_.capacity() * sizeof(std::size_t); }
+  std::size_t Bytes() const override;
 
  private:
   std::vector<std::pair<int, SortMode>> keys_;
@@ -178,6 +180,7 @@ class SetFilePropertiesCommand : public DocCommand {
   void Apply(Document& doc) override { std::swap(doc.FileProperty, other_); }
   void Revert(Document& doc) override { std::swap(doc.FileProperty, other_); }
   DocChange Notice(bool) const override { return DocChange::Of(DocChange::Kind::Properties, 0, -1); }
+  std::size_t Bytes() const override;
 
  private:
   FilePropertyData other_;

@@ -195,6 +195,100 @@ void CellStore::InsertRows(int at, int count) {
   PutRows(at, std::move(block));
 }
 
+void CellStore::RowData::AppendCells(int at, const RowData& src, int a, int b) {
+  const int hi = std::min(b, src.Count());
+  if (a >= hi) return;
+  const auto base = static_cast<std::uint32_t>(data.size());
+  if (Count() < at) ends.resize(static_cast<std::size_t>(at), base);
+  const std::uint32_t from = a == 0 ? 0 : src.ends[static_cast<std::size_t>(a) - 1];
+  data.append(src.data, from, src.ends[static_cast<std::size_t>(hi) - 1] - from);
+  for (int c = a; c < hi; ++c) ends.push_back(base + (src.ends[static_cast<std::size_t>(c)] - from));
+}
+
+void CellStore::RowData::AppendText(int at, std::string_view text) {
+  if (text.empty()) return;
+  const auto base = static_cast<std::uint32_t>(data.size());
+  if (Count() < at) ends.resize(static_cast<std::size_t>(at), base);
+  data.append(text);
+  ends.push_back(static_cast<std::uint32_t>(data.size()));
+}
+
+void CellStore::RowData::TrimEnd() {
+  while (!ends.empty() && (ends.size() == 1 ? ends[0] == 0 : ends.back() == ends[ends.size() - 2])) ends.pop_back();
+  data.resize(ends.empty() ? 0 : ends.back());
+}
+
+CellStore::ColumnBlock CellStore::ColumnBlock::FromTexts(const std::vector<std::vector<std::string>>& columns,
+                                                         int firstRow) {
+  ColumnBlock block(static_cast<int>(columns.size()));
+  firstRow = std::max(firstRow, 0);
+  std::size_t rows = 0;
+  for (const auto& c : columns) rows = std::max(rows, c.size());
+  if (rows == 0) return block;
+  block.rows_.resize(static_cast<std::size_t>(firstRow) + rows);
+  for (std::size_t i = 0; i < rows; ++i) {
+    RowData& row = block.rows_[static_cast<std::size_t>(firstRow) + i];
+    for (std::size_t j = 0; j < columns.size(); ++j)
+      if (i < columns[j].size()) row.AppendText(static_cast<int>(j), columns[j][i]);
+  }
+  return block;
+}
+
+std::size_t CellStore::ColumnBlock::Bytes() const {
+  std::size_t n = rows_.capacity() * sizeof(RowData) + columns_.capacity() * sizeof(ColumnData);
+  for (const auto& r : rows_) n += r.ends.capacity() * sizeof(std::uint32_t) + r.data.capacity();
+  return n;
+}
+
+CellStore::ColumnBlock CellStore::ExchangeColumns(int take, int put, ColumnBlock block, int end) {
+  const int n = block.count_;
+  end = std::min(end, cols_);
+  ColumnBlock out;
+  if (n <= 0 || take < 0 || take + n > end || put < 0 || put > end - n) return out;
+  out.count_ = n;
+
+  // Column settings: out of [take, take + n), the block's in before `put`.
+  out.columns_.assign(columns_.begin() + take, columns_.begin() + take + n);
+  columns_.erase(columns_.begin() + take, columns_.begin() + take + n);
+  block.columns_.resize(static_cast<std::size_t>(n));
+  columns_.insert(columns_.begin() + put, block.columns_.begin(), block.columns_.end());
+
+  // Texts of the block beyond the last row have no place.
+  const std::size_t blockRows = std::min(block.rows_.size(), static_cast<std::size_t>(rows_));
+  if (data_.size() < blockRows) data_.resize(blockRows);
+  out.rows_.resize(data_.size());
+  const int low = std::min(take, put);
+  for (std::size_t r = 0; r < data_.size(); ++r) {
+    RowData& row = data_[r];
+    const RowData* in = r < blockRows ? &block.rows_[r] : nullptr;
+    // Nothing at or after the first column that moves: the row stays.
+    if (row.Count() <= low && (!in || in->Count() == 0)) continue;
+    out.rows_[r].AppendCells(0, row, take, take + n);
+    out.rows_[r].TrimEnd();
+    RowData fresh;
+    fresh.ends.reserve(static_cast<std::size_t>(row.Count() + (in ? in->Count() : 0)));
+    fresh.data.reserve(row.data.size() + (in ? in->data.size() : 0));
+    // The row without the taken columns, index s; s >= take stood at s + n.
+    auto appendRemaining = [&](int s0, int s1, int at) {
+      if (s0 < take) {
+        const int b = std::min(s1, take);
+        fresh.AppendCells(at, row, s0, b);
+        at += b - s0;
+        s0 = b;
+      }
+      if (s0 < s1) fresh.AppendCells(at, row, s0 + n, s1 + n);
+    };
+    appendRemaining(0, put, 0);
+    if (in) fresh.AppendCells(put, *in, 0, n);
+    appendRemaining(put, cols_ - n, put + n);
+    fresh.TrimEnd();
+    row = std::move(fresh);
+  }
+  // Trailing rows without cells need no entry.
+  while (!out.rows_.empty() && out.rows_.back().Count() == 0) out.rows_.pop_back();
+  return out;
+}
+
 bool CellStore::SameAs(const CellStore& o) const {
   if (rows_ != o.rows_ || cols_ != o.cols_ || fixedRows_ != o.fixedRows_ || fixedCols_ != o.fixedCols_ ||
       columns_ != o.columns_)

@@ -28,7 +28,19 @@ class CellStore {
     void Set(int c, std::string_view text);
     void Truncate(int cols);
     void Assign(const std::vector<std::string_view>& texts);
+    // Appends cells [a, b) of `src` so that cell a lands at index `at`
+    // (at >= Count(); the cells between stay empty), and a single text.
+    void AppendCells(int at, const RowData& src, int a, int b);
+    void AppendText(int at, std::string_view text);
+    // Drops the entries of trailing empty cells.
+    void TrimEnd();
     bool operator==(const RowData& o) const;
+  };
+  struct ColumnData {
+    int width = 800;
+    CellAlign align = CellAlign::Left;
+    bool hidden = false;
+    bool operator==(const ColumnData&) const = default;
   };
 
  public:
@@ -80,6 +92,31 @@ class CellStore {
   // Inserts `count` empty rows before row `at`.
   void InsertRows(int at, int count);
 
+  // Whole columns taken out of every row, with their settings, and put back
+  // as they are stored.
+  class ColumnBlock {
+   public:
+    ColumnBlock() = default;
+    // `count` empty columns with the settings of new columns.
+    explicit ColumnBlock(int count) : count_(count < 0 ? 0 : count), columns_(static_cast<std::size_t>(count_)) {}
+    // Columns of the given texts, columns[j][r - firstRow] for rows firstRow..,
+    // with the settings of new columns.
+    static ColumnBlock FromTexts(const std::vector<std::vector<std::string>>& columns, int firstRow);
+    int Count() const { return count_; }
+    std::size_t Bytes() const;
+
+   private:
+    friend class CellStore;
+    int count_ = 0;
+    std::vector<RowData> rows_;  // rows_[r] holds the block's cells of row r
+    std::vector<ColumnData> columns_;
+  };
+  // In one pass over the rows: the block.Count() columns from `take` on
+  // leave every row, and the block's columns come in before column `put`
+  // (counted after the removal), all within columns [0, end); the columns
+  // from `end` on stay where they are. Returns the columns taken out.
+  ColumnBlock ExchangeColumns(int take, int put, ColumnBlock block, int end);
+
   // Column settings.
   int ColWidth(int col) const;
   void SetColWidth(int col, int twips);
@@ -103,13 +140,6 @@ class CellStore {
   std::size_t MemoryBytes() const;
 
  private:
-  struct ColumnData {
-    int width = 800;
-    CellAlign align = CellAlign::Left;
-    bool hidden = false;
-    bool operator==(const ColumnData&) const = default;
-  };
-
   bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
 
   int rows_ = 0, cols_ = 0;

@@ -79,3 +79,94 @@ TEST(CellStore, SortsNumericAndTextKeys) {
 
 }  // namespace
 }  // namespace talo
+
+namespace talo {
+namespace {
+
+// Every cell and column setting of a grid, for comparing with a plain model.
+struct Plain {
+  std::vector<std::vector<std::string>> cells;  // [row][col]
+  std::vector<int> widths;
+  bool operator==(const Plain&) const = default;
+};
+
+Plain PlainOf(const CellStore& g) {
+  Plain p;
+  for (int r = 0; r < g.Rows(); ++r) {
+    p.cells.emplace_back();
+    for (int c = 0; c < g.Cols(); ++c) p.cells.back().emplace_back(g.Text(r, c));
+  }
+  for (int c = 0; c < g.Cols(); ++c) p.widths.push_back(g.ColWidth(c));
+  return p;
+}
+
+// What ExchangeColumns must do, column by column.
+Plain Exchanged(Plain p, int take, int put, const std::vector<std::vector<std::string>>& in, int n, int end) {
+  for (auto& row : p.cells) {
+    std::vector<std::string> mid(row.begin(), row.begin() + end);
+    mid.erase(mid.begin() + take, mid.begin() + take + n);
+    mid.insert(mid.begin() + put, n, std::string());
+    std::copy(mid.begin(), mid.end(), row.begin());
+  }
+  for (std::size_t r = 0; r < p.cells.size(); ++r)
+    for (int j = 0; j < n; ++j)
+      if (r >= 1 && r - 1 < in[static_cast<std::size_t>(j)].size())
+        p.cells[r][static_cast<std::size_t>(put + j)] = in[static_cast<std::size_t>(j)][r - 1];
+  std::vector<int> mid(p.widths.begin(), p.widths.begin() + end);
+  mid.erase(mid.begin() + take, mid.begin() + take + n);
+  mid.insert(mid.begin() + put, n, 800);
+  std::copy(mid.begin(), mid.end(), p.widths.begin());
+  return p;
+}
+
+TEST(CellStore, ExchangingColumnsMatchesMovingThemOneByOne) {
+  // Sparse rows (short, empty, full, never written) so that every way a row
+  // can be stored meets every kind of move.
+  struct Case {
+    int take, put, n, end;
+    bool withTexts;
+  };
+  const Case cases[] = {
+      {5, 1, 2, 9, true},   // insert: the last columns out, new ones at 1
+      {1, 7, 2, 9, false},  // delete: columns out, empty ones at the end
+      {0, 0, 3, 9, true},   // in place
+      {2, 3, 1, 6, true},   // columns from `end` on stay
+      {6, 0, 3, 9, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.take) + "," + std::to_string(k.put) + "," + std::to_string(k.n));
+    CellStore g = Grid(7, 9);
+    for (int c = 0; c < 9; ++c) g.SetColWidth(c, 100 + c);
+    for (int c = 0; c < 9; ++c) g.SetText(0, c, "h" + std::to_string(c));
+    g.SetText(1, 1, "a");
+    g.SetText(2, 8, "行末");
+    for (int c = 0; c < 9; ++c) g.SetText(3, c, std::string(static_cast<std::size_t>(c), 'x'));
+    g.SetText(5, 4, "中");
+    std::vector<std::vector<std::string>> in;
+    if (k.withTexts)
+      for (int j = 0; j < k.n; ++j) in.push_back({"", "n" + std::to_string(j), "", "", "", "", "長" + std::to_string(j)});
+    const Plain before = PlainOf(g);
+    const Plain expected = Exchanged(before, k.take, k.put, k.withTexts ? in : std::vector<std::vector<std::string>>(static_cast<std::size_t>(k.n)), k.n, k.end);
+
+    CellStore::ColumnBlock block = k.withTexts ? CellStore::ColumnBlock::FromTexts(in, 1) : CellStore::ColumnBlock(k.n);
+    CellStore::ColumnBlock out = g.ExchangeColumns(k.take, k.put, std::move(block), k.end);
+    EXPECT_EQ(PlainOf(g), expected);
+    EXPECT_EQ(out.Count(), k.n);
+    // Putting the taken columns back where they were restores every byte.
+    g.ExchangeColumns(k.put, k.take, std::move(out), k.end);
+    EXPECT_EQ(PlainOf(g), before);
+  }
+}
+
+TEST(CellStore, ExchangingColumnsRefusesRangesOutsideTheGrid) {
+  CellStore g = Grid(3, 5);
+  g.SetText(1, 4, "x");
+  const Plain before = PlainOf(g);
+  EXPECT_EQ(g.ExchangeColumns(4, 0, CellStore::ColumnBlock(2), 5).Count(), 0);  // past the end
+  EXPECT_EQ(g.ExchangeColumns(0, 4, CellStore::ColumnBlock(2), 5).Count(), 0);  // put past the rest
+  EXPECT_EQ(g.ExchangeColumns(-1, 0, CellStore::ColumnBlock(1), 5).Count(), 0);
+  EXPECT_EQ(PlainOf(g), before);
+}
+
+}  // namespace
+}  // namespace talo
