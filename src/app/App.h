@@ -70,6 +70,10 @@ struct App {
   int NCopyRec = 0;
   int NCopyItem = 0;
   std::vector<std::vector<std::string>> CopyBuf;
+  // The text the last copy put on the system clipboard, and whether the
+  // clipboard holds text at all (the window layer keeps this up to date).
+  std::string CopyText;
+  bool ClipboardHasText = false;
 
   MenuState Menus;
   int AbortRequested = 0;

@@ -8,7 +8,10 @@ namespace talo {
 
 namespace {
 
-void Run(App& app, Ui& ui, DocCommand& command, bool reverting) {
+// Tells the views, makes the change, then `keep` files the command in the
+// history before the menus are brought up to date (undo and redo follow it).
+template <typename Keep>
+void Run(App& app, Ui& ui, DocCommand& command, bool reverting, Keep keep) {
   const DocChange change = command.Notice(reverting);
   // A copy: a listener may stop listening while it is told.
   const std::vector<DocListener*> listeners = app.DocListeners;
@@ -17,6 +20,7 @@ void Run(App& app, Ui& ui, DocCommand& command, bool reverting) {
   else command.Apply(app.Doc);
   app.View.Follow(change, app.NMaxItem);
   app.Modified = true;
+  keep();
   UpdateMenus(app, ui);
   for (DocListener* l : listeners) l->DocumentChanged(change);
 }
@@ -27,31 +31,36 @@ GridLimits LimitsOf(const App& app) { return {app.NMaxRec, app.NMaxItem, app.NMi
 
 void Execute(App& app, Ui& ui, std::unique_ptr<DocCommand> command) {
   if (!command) return;
-  Run(app, ui, *command, false);
-  if (!command->Empty()) app.History.Push(std::move(command));
+  DocCommand& c = *command;
+  Run(app, ui, c, false, [&] {
+    if (!command->Empty()) app.History.Push(std::move(command));
+  });
 }
 
 void RecordApplied(App& app, Ui& ui, std::unique_ptr<DocCommand> applied) {
   app.Modified = true;
-  UpdateMenus(app, ui);
-  if (!applied) return;
+  if (!applied) {
+    UpdateMenus(app, ui);
+    return;
+  }
   const DocChange change = applied->Notice(false);
+  if (!applied->Empty()) app.History.Push(std::move(applied));
+  UpdateMenus(app, ui);
   const std::vector<DocListener*> listeners = app.DocListeners;
   for (DocListener* l : listeners) l->DocumentChanged(change);
-  if (!applied->Empty()) app.History.Push(std::move(applied));
 }
 
 bool UndoCommand(App& app, Ui& ui) {
   DocCommand* command = app.History.PopUndo();
   if (!command) return false;
-  Run(app, ui, *command, true);
+  Run(app, ui, *command, true, [] {});
   return true;
 }
 
 bool RedoCommand(App& app, Ui& ui) {
   DocCommand* command = app.History.PopRedo();
   if (!command) return false;
-  Run(app, ui, *command, false);
+  Run(app, ui, *command, false, [] {});
   return true;
 }
 

@@ -81,7 +81,10 @@ void UpdateMenus(App& app, Ui& ui) {
   Enable(m, {"InsRec", "DelRec", "CopyRec", "SearchTxt", "ReplaceTxt", "レコード削除", "コピー", "検索",
              "DataCheck", "RecTop", "RecLast", "RecNew"},
          anyRec);
-  Enable(m, {"PasteRec", "貼り付け"}, anyRec && app.NCopyRec > 0);
+  // Text on the system clipboard pastes as a block, also into an empty file.
+  Enable(m, {"PasteRec", "貼り付け"}, (anyRec && app.NCopyRec > 0) || (app.FileOpened && app.ClipboardHasText));
+  Enable(m, {"UndoEdit", "元に戻す"}, app.FileOpened && app.History.CanUndo());
+  Enable(m, {"RedoEdit", "やり直し"}, app.FileOpened && app.History.CanRedo());
   Enable(m, {"USortRec", "DSortRec", "ソート（小→大）", "ソート（大→小）"}, app.Doc.NEntRec > 1);
   Show(m, {"sepKembo", "KemboTablet"}, kembo);
   m["KemboTablet"].enabled = kembo;

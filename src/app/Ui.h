@@ -58,6 +58,11 @@ class Ui {
   // Lets pending window events run (an abort click arrives here).
   virtual void ProcessEvents() {}
 
+  // The system clipboard's text (nullopt when it holds none), and putting
+  // text there.
+  virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
+  virtual void SetClipboardText(std::string_view /*text*/) {}
+
   // Main window.
   virtual void SetMainCaption(std::string_view /*caption*/) {}
   virtual void MenusChanged() {}          // the menu state table changed

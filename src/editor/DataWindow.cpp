@@ -232,6 +232,7 @@ bool DataWindow::QueryClose() {
 
 void DataWindow::Closed() {
   loaded_ = false;
+  app_.History.Clear();
   app_.DataFilePath.clear();
   app_.NCopyRec = 0;
   app_.FileOpened = false;
@@ -306,13 +307,15 @@ void DataWindow::FillNewRecordRow(int m) {
   view_.RowChanged(m);
 }
 
-std::string DataWindow::NewRecordTime(int m) const {
+std::string DataWindow::NewRecordTime(int m) const { return talo::NewRecordTime(app_, m); }
+
+std::string NewRecordTime(const App& app, int m) {
   const std::string zero = "00:00:00";
   if (m <= 1) return zero;
-  std::string previous = Trim(app_.Doc.Cells.Text(m - 1, 1));
-  if (previous.empty() || !ValidateValue(app_.Doc.ItemTable, previous, 1).empty() || previous.empty()) return zero;
-  std::string interval = app_.Doc.FileProperty.FileComment[1];
-  if (ValidateValue(app_.Doc.ItemTable, interval, 1).empty() && !TrimView(interval).empty()) return AddTimes(previous, interval);
+  std::string previous = Trim(app.Doc.Cells.Text(m - 1, 1));
+  if (previous.empty() || !ValidateValue(app.Doc.ItemTable, previous, 1).empty() || previous.empty()) return zero;
+  std::string interval = app.Doc.FileProperty.FileComment[1];
+  if (ValidateValue(app.Doc.ItemTable, interval, 1).empty() && !TrimView(interval).empty()) return AddTimes(previous, interval);
   return previous;
 }
 
@@ -346,8 +349,14 @@ bool DataWindow::CommitEdit(int row, int col, std::string& text) {
   // One empty row stays after the last record, up to the record limit:
   // typing into it makes a new record, nothing beyond it can be typed.
   if (row > app_.Doc.NEntRec + 1 || row > app_.NMaxRec) return false;
-  std::vector<CellEdit> edits{{row, col, text}};
+  std::vector<CellEdit> edits;
   const bool newRecord = row > app_.Doc.NEntRec;
+  // A new record keeps the missing-value texts its row shows; they belong
+  // to the change, so that making it again after undoing gives the same.
+  if (newRecord)
+    for (int c = 1; c <= app_.Doc.NEntItem && c < grid.Cols(); ++c)
+      if (c != col && !grid.Text(row, c).empty()) edits.push_back({row, c, std::string(grid.Text(row, c))});
+  edits.push_back({row, col, text});
   if (app_.IsKembo() && col >= 2 && col <= 5) {
     std::string part[4];
     for (int c = 2; c <= 5; ++c) part[c - 2] = c == col ? text : std::string(grid.Text(row, c));

@@ -73,6 +73,10 @@ DataWindowLayout LayoutDataWindow(const App& app, const DataWindowGeometry& geom
 // The item-information text of item n.
 std::string ItemInfoText(const App& app, int item);
 
+// The time a new KEMBO record in row m starts with (item 1): the time of
+// the record before plus the recording interval, "00:00:00" for the first.
+std::string NewRecordTime(const App& app, int m);
+
 // "データ入力・編集  [r/nレコード]".
 std::string DataWindowCaption(int currentRow, int nEntRec);
 

@@ -6,6 +6,7 @@
 #include "app/EditPath.h"
 #include "app/Menus.h"
 #include "data/DocCommands.h"
+#include "editor/ClipboardBlock.h"
 #include "editor/DataWindow.h"
 #include "platform/Text.h"
 
@@ -31,16 +32,6 @@ std::string RecordLimitMessage(const App& app) {
   return "最大レコード数" + std::to_string(app.NMaxRec) + "を越えるので挿入できません";
 }
 
-// The row after the last record holds the missing-value texts only while
-// the cursor is in it; otherwise it is empty.
-void TidyNewRecordRow(App& app) {
-  const int m = app.Doc.NEntRec + 1;
-  if (m >= app.Doc.Cells.Rows()) return;
-  const bool cursorThere = app.View.Row() == m;
-  for (int c = 1; c <= app.Doc.NEntItem; ++c) app.Doc.Cells.SetText(m, c, cursorThere ? Def(app, c).Missing : std::string());
-  if (cursorThere && app.IsKembo() && m == 1) app.Doc.Cells.SetText(1, 1, "00:00:00");
-}
-
 void Finish(App& app, EditCommandsView& view) {
   if (app.IsKembo() && app.CurRec >= 1 && app.CurRec <= app.Doc.NEntRec + 1) {
     const CellStore& g = app.Doc.Cells;
@@ -63,6 +54,14 @@ void Warn(Ui& ui, const std::string& text, const char* title) { ui.Message(text,
 bool GeneralSystem(const App& app) { return !app.IsKembo() && !app.IsSolk(); }
 
 }  // namespace
+
+void TidyNewRecordRow(App& app) {
+  const int m = app.Doc.NEntRec + 1;
+  if (m >= app.Doc.Cells.Rows()) return;
+  const bool cursorThere = app.View.Row() == m;
+  for (int c = 1; c <= app.Doc.NEntItem; ++c) app.Doc.Cells.SetText(m, c, cursorThere ? Def(app, c).Missing : std::string());
+  if (cursorThere && app.IsKembo()) app.Doc.Cells.SetText(m, 1, NewRecordTime(app, m));
+}
 
 std::string RecordCountCaption(int nEntRec) {
   return std::string(kDataWindowTitle) + "  [" + std::to_string(nEntRec) + "レコード]";
@@ -171,11 +170,19 @@ void CopyRec(App& app, Ui& ui) {
     column.reserve(static_cast<std::size_t>(app.NCopyRec));
     for (int r = r1; r <= r2; ++r) column.push_back(grid.TextCopy(r, c));
   }
+  // The block also goes to the system clipboard for other programs.
+  app.CopyText = CopyBufferText(app);
+  ui.SetClipboardText(app.CopyText);
   UpdateMenus(app, ui);
 }
 
 void PasteRec(App& app, Ui& ui, EditCommandsView& view) {
-  if (!app.FileOpened || app.NCopyRec <= 0) return;
+  if (!app.FileOpened) return;
+  if (auto text = ForeignClipboardText(app, ui)) {
+    PasteBlockText(app, ui, view, *text);
+    return;
+  }
+  if (app.NCopyRec <= 0) return;
   app.CurRec = app.View.Row();
   app.CurItem = app.View.Col();
   auto copied = [&app](int j, int i) -> const std::string& {

@@ -23,7 +23,15 @@ class EditCommandsView {
                            std::string_view /*load*/) {}
   // LayoutDataWindow with mode "" or "all".
   virtual void Layout(std::string_view /*mode*/) {}
+  // Cells of a row changed outside a document command (the new-record row).
+  virtual void RowChanged(int /*row*/) {}
+  // The current cell was set by the command; bring it into view.
+  virtual void CurrentCellSet(int /*row*/, int /*col*/) {}
 };
+
+// The row after the last record holds the missing-value texts only while
+// the cursor is in it; otherwise it is empty.
+void TidyNewRecordRow(App& app);
 
 // "データ入力・編集  [25レコード]", set after a command changed the records.
 std::string RecordCountCaption(int nEntRec);

@@ -162,5 +162,82 @@ TEST(DocCommands, RowCountKeepsOneEmptyRowUpToTheRecordLimit) {
   EXPECT_EQ(GridRowsFor(9999, 50, 9999), 10000);
 }
 
+
+// A command that only reports a size, for the bounds of the history.
+class SizedCommand : public DocCommand {
+ public:
+  SizedCommand(int id, std::size_t bytes) : id_(id), bytes_(bytes) {}
+  void Apply(Document& doc) override { doc.NEntRec = id_; }
+  void Revert(Document& doc) override { doc.NEntRec = -id_; }
+  DocChange Notice(bool) const override { return {}; }
+  std::size_t Bytes() const override { return bytes_; }
+  int Id() const { return id_; }
+
+ private:
+  int id_;
+  std::size_t bytes_;
+};
+
+int NextUndoId(const CommandHistory& h) {
+  auto* c = dynamic_cast<const SizedCommand*>(h.NextUndo());
+  return c ? c->Id() : 0;
+}
+
+TEST(CommandHistory, KeepsManyStepsAndDropsTheOldestBeyondItsBounds) {
+  constexpr std::size_t kMb = std::size_t{1} << 20;
+  CommandHistory h;  // the program's bounds
+  for (int i = 1; i <= 150; ++i) h.Push(std::make_unique<SizedCommand>(i, 200));
+  EXPECT_EQ(h.UndoCount(), 150u);
+
+  // Ten steps of 10 MB: only what fits in 64 MB stays, the newest ones.
+  for (int i = 1; i <= 10; ++i) h.Push(std::make_unique<SizedCommand>(1000 + i, 10 * kMb));
+  EXPECT_EQ(h.UndoCount(), 6u);
+  EXPECT_EQ(NextUndoId(h), 1010);
+  EXPECT_LE(h.Bytes(), 64 * kMb);
+
+  // One step beyond the bound on its own stays undoable; all older go.
+  h.Push(std::make_unique<SizedCommand>(2000, 100 * kMb));
+  EXPECT_EQ(h.UndoCount(), 1u);
+  Document doc;
+  ASSERT_NE(h.PopUndo(), nullptr);
+  EXPECT_FALSE(h.CanUndo());
+  EXPECT_TRUE(h.CanRedo());
+  DocCommand* redo = h.PopRedo();
+  ASSERT_NE(redo, nullptr);
+  redo->Apply(doc);
+  EXPECT_EQ(doc.NEntRec, 2000);
+
+  // A count bound drops by count.
+  CommandHistory small(3);
+  for (int i = 1; i <= 5; ++i) small.Push(std::make_unique<SizedCommand>(i, 1));
+  EXPECT_EQ(small.UndoCount(), 3u);
+  EXPECT_EQ(NextUndoId(small), 5);
+  // A new step drops what could be redone.
+  small.PopUndo();
+  small.PopUndo();
+  EXPECT_EQ(small.RedoCount(), 2u);
+  small.Push(std::make_unique<SizedCommand>(9, 1));
+  EXPECT_FALSE(small.CanRedo());
+  EXPECT_EQ(small.UndoCount(), 2u);
+}
+
+TEST(DocCommands, EveryCommandReportsWhatItHolds) {
+  // A delete of records holds their texts; an insert of item columns the
+  // columns it pushed out and the texts it brought.
+  const GridLimits limits{9999, 512, 50};
+  Document doc = MakeDocument(limits, 40, 300, 3);
+  const std::size_t small = SetItemsHiddenCommand({1}, true, 1).Bytes();
+  RemoveRecordsCommand remove(1, 300, limits);
+  remove.Apply(doc);
+  EXPECT_GT(remove.Bytes(), 300u * 40u);
+  remove.Revert(doc);
+  InsertItemsCommand paste(2, 3, limits, Rows(3, 300, "c"));
+  EXPECT_GT(paste.Bytes(), 900u * 3u);
+  paste.Apply(doc);
+  EXPECT_GT(paste.Bytes(), small);
+  paste.Revert(doc);
+  EXPECT_GT(paste.Bytes(), 900u * 3u);  // the columns, kept for redoing
+}
+
 }  // namespace
 }  // namespace talo

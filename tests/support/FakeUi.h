@@ -36,6 +36,10 @@ class FakeUi : public Ui {
   std::optional<std::string> ChooseSaveFileOfType(const FileDialog& dialog, int& fileType) override;
   void ProcessEvents() override;
   void SetMainCaption(std::string_view c) override { caption = std::string(c); }
+  // The system clipboard.
+  std::optional<std::string> clipboard;
+  std::optional<std::string> ClipboardText() override { return clipboard; }
+  void SetClipboardText(std::string_view text) override { clipboard = std::string(text); }
   void EndProgramNow() override { endedProgram = true; }
   bool abortedProgram = false;
   void AbortProgram() override { abortedProgram = true; }

@@ -1,6 +1,7 @@
 #include "app/ui/QtUi.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -140,6 +141,17 @@ std::optional<std::string> QtUi::ChooseSaveFileOfType(const talo::FileDialog& di
 }
 
 void QtUi::ProcessEvents() { QCoreApplication::processEvents(); }
+
+std::optional<std::string> QtUi::ClipboardText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QString text = clipboard ? clipboard->text() : QString();
+  if (text.isEmpty()) return std::nullopt;
+  return text.toStdString();
+}
+
+void QtUi::SetClipboardText(std::string_view text) {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(Q(text));
+}
 
 void QtUi::SetMainCaption(std::string_view caption) { main_.setWindowTitle(Q(caption)); }
 

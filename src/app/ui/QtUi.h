@@ -23,6 +23,8 @@ class QtUi : public talo::Ui {
   std::optional<std::string> ChooseSaveFile(const talo::FileDialog& dialog) override;
   std::optional<std::string> ChooseSaveFileOfType(const talo::FileDialog& dialog, int& fileType) override;
   void ProcessEvents() override;
+  std::optional<std::string> ClipboardText() override;
+  void SetClipboardText(std::string_view text) override;
 
   void SetMainCaption(std::string_view caption) override;
   void MenusChanged() override;

@@ -178,6 +178,7 @@ QString mdiMain::ToolbarEntryOf(const QString& key) {
   static const std::map<QString, QString> entries = {
       {"新規作成", "NewFileOpen"},         {"開く", "OldFileOpen"},     {"上書き保存", "OverWriteSave"},
       {"レコード削除", "DelRec"},          {"コピー", "CopyRec"},       {"貼り付け", "PasteRec"},
+      {"元に戻す", "UndoEdit"},            {"やり直し", "RedoEdit"},
       {"検索", "SearchTxt"},               {"ソート（小→大）", "USortRec"}, {"ソート（大→小）", "DSortRec"},
   };
   auto it = entries.find(key);

@@ -1,9 +1,13 @@
 #include "editor/ui/EditCommandHost.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 
+#include "app/Menus.h"
 #include "app/ui/mdiMain.h"
 #include "editor/EditCommands.h"
+#include "editor/UndoRedo.h"
 #include "editor/ui/DataEditHost.h"
 #include "editor/ui/frmDataEdit.h"
 
@@ -22,6 +26,8 @@ class WindowCommandView : public EditCommandsView {
     window_.DrawPosture(back, arms, legs, load);
   }
   void Layout(std::string_view mode) override { window_.LayoutDataWindow(std::string(mode)); }
+  void RowChanged(int row) override { window_.RowChanged(row); }
+  void CurrentCellSet(int row, int col) override { window_.CurrentCellSet(row, col); }
 
  private:
   frmDataEdit& window_;
@@ -57,6 +63,8 @@ bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& na
       {"InsItem", InsItem},   {"DelItem", DelItem},       {"InsRec", InsRec},
       {"DelRec", DelRec},     {"PasteRec", PasteRec},     {"ItemHidden", ItemHidden},
       {"AllItemDisp", AllItemDisp},
+      {"UndoEdit", +[](App& a, Ui& u, EditCommandsView& v) { UndoEdit(a, u, v); }},
+      {"RedoEdit", +[](App& a, Ui& u, EditCommandsView& v) { RedoEdit(a, u, v); }},
   };
   Command command = nullptr;
   for (const auto& [entry, fn] : commands)
@@ -74,8 +82,19 @@ bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& na
 }
 
 void AttachEditCommands(mdiMain& main) {
+  // Paste follows whether the system clipboard holds text.
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    auto follow = [&main, clipboard] {
+      App& app = main.App();
+      app.ClipboardHasText = !clipboard->text().isEmpty();
+      if (app.FileOpened) UpdateMenus(app, main.Ui());
+    };
+    QObject::connect(clipboard, &QClipboard::dataChanged, &main, follow);
+    follow();
+  }
   for (const char* entry :
-       {"InsItem", "DelItem", "InsRec", "DelRec", "CopyRec", "PasteRec", "ItemHidden", "AllItemDisp"}) {
+       {"InsItem", "DelItem", "InsRec", "DelRec", "CopyRec", "PasteRec", "ItemHidden", "AllItemDisp", "UndoEdit",
+        "RedoEdit"}) {
     const std::string name = entry;
     main.SetCommand(entry, [&main, name] {
       if (frmDataEdit* window = DataEditWindow(main)) RunEditCommand(main.App(), main.Ui(), *window, name);

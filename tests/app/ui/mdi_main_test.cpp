@@ -79,7 +79,8 @@ class MdiMainTest : public QObject {
     for (const Entry& e : {Entry{"NewFileOpen", "新規作成(&N)", "Ctrl+N"}, Entry{"NewFileSave", "名前を付けて保存(&A)", "Ctrl+A"},
                            Entry{"CsvFileLoad", "CSV形式ファイルの読込", ""}, Entry{"FileClose", "閉じる(&Q)", "Ctrl+Q"},
                            Entry{"Quit", "終了(&X)", "Ctrl+X"}, Entry{"CopyRec", "コピー(&C)", "Ctrl+C"},
-                           Entry{"PasteRec", "貼り付け(&V)", "Ctrl+V"}, Entry{"USortRec", "ソート(小→大)", ""},
+                           Entry{"PasteRec", "貼り付け(&V)", "Ctrl+V"}, Entry{"UndoEdit", "元に戻す(&U)", "Ctrl+Z"},
+                           Entry{"RedoEdit", "やり直し(&R)", "Ctrl+Y"}, Entry{"USortRec", "ソート(小→大)", ""},
                            Entry{"RecTop", "先頭レコード(&T)", "Ctrl+T"}, Entry{"RecLast", "最終レコード(&B)", "Ctrl+B"},
                            Entry{"KemboACJudge", "各時点のOWAS-AC再判定", ""}, Entry{"ResultWin", "解析結果ウインドウ", ""},
                            Entry{"AbSoft", "本ソフトについて(&A)", ""}}) {
@@ -98,7 +99,7 @@ class MdiMainTest : public QObject {
     };
     QCOMPARE(layoutOf("Main"),
              QString("NewFileOpen OldFileOpen OverWriteSave NewFileSave | CsvFileLoad CsvFileSave | FileClose Quit"));
-    QCOMPARE(layoutOf("Edit"), QString("FileProperty ItemProperty |sepItem InsItem DelItem | InsRec DelRec | CopyRec "
+    QCOMPARE(layoutOf("Edit"), QString("UndoEdit RedoEdit | FileProperty ItemProperty |sepItem InsItem DelItem | InsRec DelRec | CopyRec "
                                        "PasteRec | SearchTxt ReplaceTxt | USortRec DSortRec | DataCheck"));
     QCOMPARE(layoutOf("DispMode"), QString("ToolBarDisp StatusBarDisp |sepKembo KemboTablet | ItemHidden AllItemDisp | "
                                            "RecTop RecLast RecNew"));
@@ -126,7 +127,7 @@ class MdiMainTest : public QObject {
       items << a->data().toString();
     }
     QCOMPARE(items.join(' '),
-             QString("新規作成 開く 上書き保存 | 印刷 | レコード削除 コピー 貼り付け | 検索 ソート（小→大） ソート（大→小） | 中止"));
+             QString("新規作成 開く 上書き保存 | 印刷 | レコード削除 コピー 貼り付け | 元に戻す やり直し | 検索 ソート（小→大） ソート（大→小） | 中止"));
     QCOMPARE(w.statusBar()->objectName(), QString("stbMain"));
     QVERIFY(w.StatusPanel());
     const double dpi = w.screen()->logicalDotsPerInchX();

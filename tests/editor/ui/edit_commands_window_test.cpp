@@ -100,6 +100,37 @@ class EditCommandsWindowTest : public QObject {
     if (const char* shot = std::getenv("TALO_SHOT")) window->grab().save(shot);
   }
 
+  void undoAndRedoShowTheChangeAndMoveTheCursorThere() {
+    SelectCells(3, 1, 2, 2);
+    ui->answers = {Answer::Yes};
+    QVERIFY(Run("DelRec"));
+    SelectCells(1, 3, 1, 3);
+    QVERIFY(Run("ItemHidden"));
+    QVERIFY(Grid()->isColumnHidden(2));
+    QVERIFY(Run("UndoEdit"));
+    QVERIFY(!Grid()->isColumnHidden(2));
+    QVERIFY(Run("UndoEdit"));
+    QCOMPARE(Shown(2, 1), QString("佐藤"));
+    QCOMPARE(Shown(3, 1), QString("鈴木"));
+    QCOMPARE(Grid()->model()->rowCount(), app->Doc.Cells.Rows() - 1);
+    QCOMPARE(Grid()->currentIndex().row() + 1, 2);
+    QCOMPARE(window->windowTitle(), QString("データ入力・編集  [2/4レコード]"));
+    QVERIFY(Run("RedoEdit"));
+    QCOMPARE(Shown(2, 1), QString("田中"));
+    QCOMPARE(app->Doc.NEntRec, 2);
+    QVERIFY(app->Modified);
+  }
+
+  void textFromAnotherProgramPastesIntoTheGrid() {
+    ui->clipboard = "高橋\t175\r\n伊藤\t165\r\n";
+    SelectCells(4, 1, 4, 1);
+    QVERIFY(Run("PasteRec"));
+    QCOMPARE(app->Doc.NEntRec, 5);
+    QCOMPARE(Shown(4, 1), QString("高橋"));
+    QCOMPARE(Shown(5, 2), QString("165"));
+    QCOMPARE(Grid()->model()->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(), QString("5"));
+  }
+
   void refusedValueInTheEditorStopsTheCommand() {
     SelectCells(1, 2, 1, 2);
     QTest::keyClicks(Grid(), "abc");
