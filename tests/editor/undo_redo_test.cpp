@@ -13,6 +13,7 @@
 #include "editor/DataWindow.h"
 #include "editor/EditCommands.h"
 #include "editor/EditorFixture.h"
+#include "editor/ItemProperty.h"
 #include "editor/Search.h"
 #include "editor/Sort.h"
 #include "posture/KemboCommands.h"
@@ -271,6 +272,15 @@ const Case kCases[] = {
        f.userName = "別の人";
        f.comments[2] = "調査2";
        FilePropertyDecide(t.A(), t.U(), f);
+     }},
+    {"item properties applied", false, [](UndoRedoTable& t) { t.A().CurItem = 2; },
+     [](UndoRedoTable& t) {
+       ItemPropertyView v;
+       ItemPropertyDialog d(t.A(), t.U(), v);
+       d.Open();
+       d.Name = "身長\"cm\"";
+       d.Missing = "000";
+       d.Apply();
      }},
     {"a posture typed into a KEMBO record judges its category", true, nullptr,
      [](UndoRedoTable& t) {
