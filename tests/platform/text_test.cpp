@@ -31,6 +31,26 @@ TEST(Cp932, CharactersOutsideCp932AreNamed) {
   EXPECT_EQ(bad, "😀");
   EXPECT_FALSE(FitsCp932("￮"));
   EXPECT_TRUE(FitsCp932("○×"));
+  EXPECT_FALSE(FitsCp932("a😀"));
+  EXPECT_FALSE(FitsCp932(std::string("\xE3\x81", 2)));  // cut short
+  EXPECT_FALSE(FitsCp932(std::string("a\xFF", 2)));
+}
+
+// The quick check answers as the encoder does, character by character.
+TEST(Cp932, FitsAgreesWithTheEncoderOnEveryCharacter) {
+  int differ = 0;
+  for (char32_t c = 1; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string u;
+    if (c < 0x80) u = {static_cast<char>(c)};
+    else if (c < 0x800) u = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    else
+      u = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+           static_cast<char>(0x80 | (c & 0x3F))};
+    if (FitsCp932("あ" + u) != EncodeCp932("あ" + u).has_value() && ++differ <= 5)
+      ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c);
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 TEST(TextFile, WritesCrLfAndReadsBack) {
