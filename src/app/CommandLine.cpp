@@ -76,7 +76,7 @@ const std::vector<CliCommandSpec>& CliCommands() {
        {kIfp, {"--encoding", "ENC", "CSVの出力の文字コード: cp932 (既定), utf-8, utf-8-bom"}}, 2, 2,
        "INPUT, OUTPUT は .crd か .csv/.txt. INPUT のテンプレートは check と同じ.\n"
        "CP932で書けない文字があると, その最初のセルを示して何も書かない.\n"
-       "上書きする出力の元のファイルは拡張子 .bak で残る.\n"
+       "上書きする出力の元のファイルは .bak を付けた名前で残る (a.csv.bak, データファイルは a.bak).\n"
        "終了コード: 0 完了, 2 引数の誤り・ファイルを読めない・書けない"},
       {"scores", "FILE", "SOLKの各レコードの得点をCSVで出力する", {kIfp, kCp932}, 1, 1,
        "FILE は .crd か .csv/.txt. テンプレートの既定は solk.ifp, 評価関数はプログラムフォルダの SolkPara.csv.\n"

@@ -139,7 +139,9 @@ std::string WriteCsvFile(const std::string& path, std::string_view csvText, CsvE
   auto bytes = EncodeCsvText(csvText, encoding, &bad);
   if (!bytes) return "シフトJIS(CP932)で保存できない文字があります [" + bad + "]";
   if (IsReadOnlyFile(path)) return "読み取り専用のファイルです: " + path;
-  return ReplaceFileContents(path, *bytes, ReplaceLastThree(path, "tmp"), ReplaceLastThree(path, "bak"));
+  // The backup is named after the whole name ("a.csv.bak"): "a.bak" is the
+  // backup of the data file "a.crd" that often stands beside it.
+  return ReplaceFileContents(path, *bytes, ReplaceLastThree(path, "tmp"), path + ".bak");
 }
 
 }  // namespace talo

@@ -35,8 +35,8 @@ std::string ParseCsv(std::string_view text, const std::function<void(std::vector
 std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid);
 
 // Writes the CSV text to `path` in `encoding` through `path` with its last three
-// characters replaced by "tmp", keeping the previous file as ".bak".
-// Returns an error text, empty on success.
+// characters replaced by "tmp", keeping the previous file as `path` & ".bak"
+// ("a.csv.bak"). Returns an error text, empty on success.
 std::string WriteCsvFile(const std::string& path, std::string_view csvText,
                          CsvEncoding encoding = CsvEncoding::Cp932);
 

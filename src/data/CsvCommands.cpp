@@ -28,6 +28,9 @@ bool EndsWithCsvOrTxt(const std::string& path) { return EndsWithNoCase(path, ".c
 // plus the cell margins.
 constexpr int kTwipsPerHalfWidth = 100;
 constexpr int kCellMarginTwips = 180;
+// An empty column keeps room for a few characters, so that it can still be
+// found and typed into.
+constexpr int kMinFittedTwips = 600;
 
 void FitColumnWidths(App& app) {
   CellStore& g = app.Doc.Cells;
@@ -35,7 +38,7 @@ void FitColumnWidths(App& app) {
   for (int c = 0; c < g.Cols(); ++c) {
     int units = 0;
     for (int r = 0; r <= lastRow; ++r) units = std::max(units, HalfWidthUnits(g.Text(r, c)));
-    g.SetColWidth(c, units * kTwipsPerHalfWidth + kCellMarginTwips);
+    g.SetColWidth(c, std::max(kMinFittedTwips, units * kTwipsPerHalfWidth + kCellMarginTwips));
   }
 }
 
@@ -68,13 +71,24 @@ std::string PlaceOfUnsavable(const App& app, int rows, int cols) {
 
 }  // namespace
 
+int CsvItemCountToWrite(const App& app) {
+  if (app.IsKembo() || app.IsSolk() || app.Doc.NEntRec > 0) return ItemCountToWrite(app);
+  // Without records only the names count.
+  for (int i = std::min(app.Doc.NEntItem, kItemStorage - 1); i >= 1; --i)
+    if (!TrimView(app.Doc.ItemTable[static_cast<std::size_t>(i)].Name).empty()) return i;
+  return app.Doc.NEntItem;
+}
+
 FileDialog CsvFileDialog(App& app, std::string title) {
   if (app.CsvFolder.empty()) app.CsvFolder = app.Settings.DataFolder;
   FileDialog d;
   d.title = std::move(title);
   d.filter = kCsvFilter;
   d.initialDir = app.CsvFolder;
-  d.fileName = app.CsvFilePath;
+  // Only the name is preset: a full path in the name box would send the
+  // dialog to whatever folder it visited last.
+  const auto slash = app.CsvFilePath.find_last_of('/');
+  d.fileName = slash == std::string::npos ? app.CsvFilePath : app.CsvFilePath.substr(slash + 1);
   return d;
 }
 
@@ -100,8 +114,7 @@ void CsvFileLoad(App& app, Ui& ui) {
 }
 
 std::string ExportCsv(App& app, const std::string& path, CsvEncoding encoding) {
-  const bool general = !app.IsKembo() && !app.IsSolk();
-  const int n = std::min(general ? ItemCountToWrite(app) : app.Doc.NEntItem, kItemStorage - 1);
+  const int n = std::min(CsvItemCountToWrite(app), kItemStorage - 1);
   const int rows = app.Doc.NEntRec + 1, cols = n + 1;
   if (app.Doc.Cells.Cols() < cols) app.Doc.Cells.SetCols(cols);
   if (app.Doc.Cells.Rows() < rows) app.Doc.Cells.SetRows(rows);

@@ -27,8 +27,15 @@ void CsvFileSave(App& app, Ui& ui);
 // over the data folder.
 FileDialog CsvFileDialog(App& app, std::string title);
 
+// The item columns an export writes: in the general system the highest item
+// with a name or with a non-blank cell in a record (all items when there is
+// none), also when there are no records; in KEMBO and SOLK every item.
+int CsvItemCountToWrite(const App& app);
+
 // Writes records 1..NEntRec with the plain item names as heading row to
-// `path` (through the "tmp" name, keeping the previous file as ".bak"), then
+// `path` (through the "tmp" name, keeping the previous file as `path` &
+// ".bak": "a.csv.bak", so that the backup "a.bak" of a data file "a.crd"
+// beside it is left alone), then
 // gives the grid back its headings, all item columns and column widths
 // fitted to their contents. Returns an error text, empty on success.
 // CP932 refuses a character it cannot hold, naming the first cell that

@@ -166,7 +166,7 @@ TEST(TaloCli, ConvertRoundTripsAwkwardCells) {
   // Converting again keeps the previous output as .bak.
   r = f.Cli("convert " + f.dir.File("b.crd") + " " + f.dir.File("a.csv"));
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_TRUE(f.dir.Exists("a.bak"));
+  EXPECT_TRUE(f.dir.Exists("a.csv.bak"));
   EXPECT_EQ(f.Cli("convert " + f.dir.File("a.crd") + " " + f.dir.File("a.xls")).code, 2);
 }
 
@@ -207,7 +207,7 @@ TEST(TaloCli, ConversionsSideBySideKeepTheirOwnData) {
     csvWanted[static_cast<std::size_t>(k)] = f.dir.ReadBytes("alone.csv");
   }
   std::filesystem::remove(f.dir.File("alone.csv"));
-  std::filesystem::remove(f.dir.File("alone.bak"));
+  std::filesystem::remove(f.dir.File("alone.csv.bak"));
   for (int round = 0; round < kRounds; ++round) {
     std::vector<pid_t> pids;
     for (int k = 0; k < kFiles; ++k) {

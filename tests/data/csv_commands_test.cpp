@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "editor/DataWindow.h"
@@ -108,7 +109,22 @@ TEST_F(CsvCommandsTest, ImportReplacesDataAndRenumbers) {
   app.Modified = false;
   Import("other.csv");
   EXPECT_EQ(ui.dialogs.back().initialDir, app.CsvFolder);
-  EXPECT_EQ(ui.dialogs.back().fileName, dir.File("in.csv"));
+  EXPECT_EQ(ui.dialogs.back().fileName, "in.csv");
+}
+
+// The dialog joins its folder and name box: the folder is CsvFolder and the
+// box holds the last file's name alone, for import and export alike.
+TEST_F(CsvCommandsTest, LaterDialogsStartInTheCsvFolderWithTheLastName) {
+  OpenWith({{"a"}});
+  Export("first.csv");
+  Export("second.csv");
+  const FileDialog& d = ui.dialogs.at(1);
+  EXPECT_EQ(d.initialDir + "/" + d.fileName, dir.File("first.csv"));
+  EXPECT_EQ(d.fileName, "first.csv");
+  app.Modified = false;
+  ui.openFiles.push_back(std::nullopt);
+  CsvFileLoad(app, ui);
+  EXPECT_EQ(ui.dialogs.back().initialDir + "/" + ui.dialogs.back().fileName, dir.File("second.csv"));
 }
 
 TEST_F(CsvCommandsTest, ImportFailuresOpenNothing) {
@@ -205,7 +221,7 @@ TEST_F(CsvCommandsTest, ExportNamesAndOverwrite) {
   Export("plain.csv");
   EXPECT_EQ(ui.log, (std::vector<std::string>{"Save[CSV形式ファイルへの保存]", "Ask[YesNo,No,Question] CSVファイル保存: "
                                               "指定されたファイルは既に存在します。\r\n上書きしてよろしいですか"}));
-  EXPECT_EQ(dir.ReadBytes("plain.bak"), first);
+  EXPECT_EQ(dir.ReadBytes("plain.csv.bak"), first);
   EXPECT_NE(dir.ReadBytes("plain.csv"), first);
   // Refused: nothing written.
   const std::string second = dir.ReadBytes("plain.csv");
@@ -214,7 +230,7 @@ TEST_F(CsvCommandsTest, ExportNamesAndOverwrite) {
   Export("plain.csv");
   EXPECT_EQ(app.Cancelled, 1);
   EXPECT_EQ(dir.ReadBytes("plain.csv"), second);
-  EXPECT_EQ(dir.ReadBytes("plain.bak"), first);
+  EXPECT_EQ(dir.ReadBytes("plain.csv.bak"), first);
   // A cancelled dialog writes nothing either.
   ui.saveFiles.push_back(std::nullopt);
   ui.log.clear();
@@ -244,7 +260,43 @@ TEST_F(CsvCommandsTest, ExportFailuresKeepThePreviousFile) {
   EXPECT_EQ(Export("keep.csv"), "Message[Warning] CSVファイル保存: CSVファイルを保存できません\r\n読み取り専用のファイルです: " +
                                     dir.File("keep.csv"));
   EXPECT_EQ(dir.ReadBytes("keep.csv"), before);
-  EXPECT_FALSE(dir.Exists("keep.bak"));
+  EXPECT_FALSE(dir.Exists("keep.csv.bak"));
+}
+
+// "a.bak" is the data file's backup: exporting "a.csv" beside "a.crd" keeps
+// it and names its own backup after the whole file name.
+TEST_F(CsvCommandsTest, ExportLeavesTheDataFilesBackupAlone) {
+  OpenWith({{"a"}});
+  dir.WriteBytes("survey.bak", "the data file's backup");
+  Export("survey.csv");
+  const std::string first = dir.ReadBytes("survey.csv");
+  app.Doc.Cells.SetText(1, 1, "b");
+  ui.answers.push_back(Answer::Yes);
+  Export("survey.csv");
+  EXPECT_EQ(dir.ReadBytes("survey.bak"), "the data file's backup");
+  EXPECT_EQ(dir.ReadBytes("survey.csv.bak"), first);
+  EXPECT_NE(dir.ReadBytes("survey.csv"), first);
+}
+
+// Without records the heading row still ends at the last named item; with
+// no name at all every item is written. An empty column keeps a usable width.
+TEST_F(CsvCommandsTest, ExportWithoutRecordsEndsAtTheLastNamedItem) {
+  struct Case {
+    int lastNamed;
+    std::size_t fields;
+  } cases[] = {{5, 6}, {2, 3}, {0, 513}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastNamed);
+    test::SetUpTalo(app, dir.Path());
+    for (int i = c.lastNamed + 1; i <= 5; ++i) app.Doc.ItemTable[static_cast<std::size_t>(i)].Name.clear();
+    OpenWith({});
+    const std::string name = "none" + std::to_string(c.lastNamed) + ".csv";
+    EXPECT_EQ(Export(name), "");
+    const std::string text = DecodeCp932(dir.ReadBytes(name)).value_or("?");
+    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1, c.fields) << text.substr(0, 60);
+    EXPECT_EQ(text.find("\r\n"), text.size() - 2);  // the heading row only
+    for (int col : {1, 7, 512}) EXPECT_GE(app.Doc.Cells.ColWidth(col), 600) << col;
+  }
 }
 
 TEST_F(CsvCommandsTest, ExportedFileImportsToTheSameData) {

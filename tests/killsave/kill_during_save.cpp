@@ -138,7 +138,7 @@ int main(int argc, char* argv[]) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     bool ok = DataFileWhole(folder, crd, version) && DataFileWhole(folder, folder + "data.bak", version) &&
-              CsvWhole(csv, exports) && CsvWhole(folder + "export.bak", exports);
+              CsvWhole(csv, exports) && CsvWhole(folder + "export.csv.bak", exports);
     if (ok) ++whole;
     std::printf("kill %d after %s: %s\n", k + 1, WIFSIGNALED(status) ? "part of the save" : "the whole save",
                 ok ? "whole" : "DAMAGED");
@@ -148,7 +148,7 @@ int main(int argc, char* argv[]) {
   for (const auto& e : fs::directory_iterator(folder)) {
     std::string name = e.path().filename().string();
     if (name != "normal.ifp" && name != "data.crd" && name != "data.bak" && name != "export.csv" &&
-        name != "export.bak") {
+        name != "export.csv.bak") {
       std::fprintf(stderr, "kill_during_save: left behind: %s\n", name.c_str());
       clean = false;
     }
