@@ -111,6 +111,12 @@ void SearchSession::SetUp() {
     // row (below the last record) the area stays that one cell.
     area_.r2 = std::max(area_.r1, app_.Doc.NEntRec);
   }
+  // The area holds records: a heading click or a drag selects grid rows
+  // below the last record too, and a replacement there would write into
+  // rows that are no records. Only a selection that starts in the
+  // new-record row keeps that one row.
+  area_.r1 = std::clamp(area_.r1, 1, app_.Doc.NEntRec + 1);
+  area_.r2 = std::clamp(area_.r2, area_.r1, std::max(area_.r1, app_.Doc.NEntRec));
   posRow_ = area_.r1;
   posCol_ = area_.c1;
   if (DataWindow* w = view_.Window())

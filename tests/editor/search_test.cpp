@@ -306,6 +306,39 @@ TEST_F(SearchTest, ReplaceAllReplacesEveryMatchOfTheAreaOnly) {
   EXPECT_EQ(dialog.captions, (std::vector<std::string>{"置換中止", "キャンセル"}));
 }
 
+// A heading click selects every grid row: the area still ends at the last
+// record, so an empty search text replaces empty cells of records only.
+TEST_F(SearchTest, AreaEndsAtTheLastRecordWhateverRowsAreSelected) {
+  struct Case {
+    const char* what;
+    int row, rowSel;
+    int r1, r2;
+  } cases[] = {
+      {"whole column", 1, 50, 1, 3},
+      {"drag past the records", 2, 30, 2, 3},
+      {"from the new-record row down", 4, 40, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open({{"a"}, {"b"}, {"c"}});
+    Select(c.row, 2, c.rowSel, 2);
+    SearchSession s(app, ui, dialog, SearchDialogKind::Replace);
+    s.SetUp();
+    EXPECT_EQ(s.Area().r1, c.r1);
+    EXPECT_EQ(s.Area().r2, c.r2);
+    EXPECT_EQ(app.View.CellBackColor(c.r2 + 1, 2), GridViewState::kNoColor);
+  }
+  Select(1, 4, 50, 4);
+  SearchSession s(app, ui, dialog, SearchDialogKind::Replace);
+  s.SetUp();
+  dialog.box1 = "";
+  dialog.box2 = "x";
+  s.ReplaceAll();
+  EXPECT_EQ(app.Doc.NEntRec, 3);
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(app.Doc.Cells.Text(r, 4), "x") << r;
+  for (int r = 4; r <= 50; ++r) EXPECT_EQ(app.Doc.Cells.Text(r, 4), "") << r;
+}
+
 TEST_F(SearchTest, ReplaceAllWithoutMatchReportsAndChangesNothing) {
   Open({{"a"}, {"b"}});
   Select(1, 1, 1, 1);

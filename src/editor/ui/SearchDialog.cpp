@@ -15,7 +15,10 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 }  // namespace
 
 SearchDialog::SearchDialog(mdiMain& main, frmDataEdit* dataWindow, SearchDialogKind kind)
-    : QDialog(&main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    // Only a close box: window managers add minimise and maximise buttons
+    // unless the decorations are customised.
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
       main_(main),
       dataWindow_(dataWindow),
       session_(main.App(), main.Ui(), *this, kind) {
@@ -44,6 +47,7 @@ SearchDialog::SearchDialog(mdiMain& main, frmDataEdit* dataWindow, SearchDialogK
 QLineEdit* SearchDialog::Box() {
   auto* box = new QLineEdit(this);
   box->setMinimumWidth(260);
+  if (!firstBox_) firstBox_ = box;
   connect(box, &QLineEdit::textChanged, this, [this] { session_.BoxEdited(); });
   return box;
 }
@@ -61,8 +65,15 @@ void SearchDialog::Open() {
   adjustSize();
   move(main_.geometry().center() - QPoint(width() / 2, height() / 2));
   show();
+  FocusSearchText();
+}
+
+void SearchDialog::FocusSearchText() {
   raise();
   activateWindow();
+  if (!firstBox_) return;
+  firstBox_->setFocus(Qt::ActiveWindowFocusReason);
+  firstBox_->selectAll();
 }
 
 void SearchDialog::Run(const std::function<void()>& step) {

@@ -27,8 +27,11 @@ class SearchDialog : public QDialog, public SearchDialogView {
   SearchSession& Session() { return session_; }
   QCheckBox* chkSearchMode() const { return chkSearchMode_; }
   QPushButton* cmdCancel() const { return cmdCancel_; }
-  // The area is set up and the boxes filled; then the dialog is shown.
+  // The area is set up and the boxes filled; then the dialog is shown with
+  // the cursor in the text to find.
   void Open();
+  // Brings the dialog forward with the text to find selected for typing.
+  void FocusSearchText();
 
   // SearchDialogView
   bool ModeChecked() const override { return chkSearchMode_->isChecked(); }
@@ -59,6 +62,7 @@ class SearchDialog : public QDialog, public SearchDialogView {
  private:
   void Release();  // closes without asking the rules again
 
+  QLineEdit* firstBox_ = nullptr;  // the text to find
   bool released_ = false;
   bool closePending_ = false;
   int depth_ = 0;

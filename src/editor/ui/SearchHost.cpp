@@ -21,8 +21,7 @@ void OpenDialog(mdiMain& main, QPointer<Dialog>& dialog) {
   if (!app.FileOpened || app.Doc.NEntRec <= 0) return;
   if (dialog) {
     dialog->Session().Refill();
-    dialog->raise();
-    dialog->activateWindow();
+    dialog->FocusSearchText();
     return;
   }
   frmDataEdit* window = DataEditWindow(main);

@@ -154,6 +154,33 @@ class SearchDialogTest : public QObject {
     QTRY_VERIFY(!Dialog<talo::frmReplace>());
   }
 
+  // Both dialogs open, and come forward again, with the cursor in the text
+  // to find, its text selected: typing replaces it at once.
+  void theCursorStandsInTheTextToFind() {
+    OpenFile();
+    app->SearchText = std::string(1, 'b');
+    QVERIFY(main->RunCommand("SearchTxt"));
+    auto* search = Dialog<talo::frmSearch>();
+    QVERIFY(search);
+    QCOMPARE(search->focusWidget(), static_cast<QWidget*>(search->txtSearchText()));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(search->txtSearchText()));
+    QTest::keyClicks(QApplication::focusWidget(), "a");
+    QCOMPARE(search->txtSearchText()->text(), QString("a"));
+    search->close();
+    QTRY_VERIFY(!Dialog<talo::frmSearch>());
+
+    QVERIFY(main->RunCommand("ReplaceTxt"));
+    auto* replace = Dialog<talo::frmReplace>();
+    QVERIFY(replace);
+    QCOMPARE(replace->focusWidget(), static_cast<QWidget*>(replace->txtRText1()));
+    replace->txtRText2()->setFocus();
+    main->activateWindow();
+    QVERIFY(main->RunCommand("ReplaceTxt"));  // again while open
+    QCOMPARE(replace->focusWidget(), static_cast<QWidget*>(replace->txtRText1()));
+    replace->close();
+    QTRY_VERIFY(!Dialog<talo::frmReplace>());
+  }
+
   void closingTheFileClosesTheDialog() {
     OpenFile();
     QVERIFY(main->RunCommand("SearchTxt"));
