@@ -69,6 +69,9 @@ void SetMenusFileOpen(App& app, Ui& ui) {
     m["Analysis"].enabled = false;
     Show(m, {"sepItem", "InsItem", "DelItem"}, true);
   }
+  // Items are inserted and deleted only in the general system; the fixed
+  // layouts of KEMBO and SOLK show the entries greyed, not doing nothing.
+  Enable(m, {"InsItem", "DelItem"}, !app.IsKembo() && !app.IsSolk());
   UpdateMenus(app, ui);
 }
 

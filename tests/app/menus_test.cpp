@@ -74,6 +74,9 @@ TEST_F(MenusTest, FileOpenShowsTheAnalysisEntriesOfTheRunningSystem) {
     for (const char* n : {"sepSolkJ2", "SolkEvaDisp", "SolkEvaFuncCalc", "SolkResetEvaFunc"})
       EXPECT_EQ(Shown(n), c.solkEntries) << n;
     for (const char* n : {"sepItem", "InsItem", "DelItem"}) EXPECT_EQ(Shown(n), c.itemEntries) << n;
+    // Only the general system inserts and deletes items; elsewhere the entries are greyed.
+    for (const char* n : {"InsItem", "DelItem"})
+      EXPECT_EQ(CommandAvailable(app, n), std::string(c.system) == "TALO") << n;
     EXPECT_EQ(Shown("KemboTablet"), c.tablet);
     EXPECT_EQ(Shown("sepKembo"), c.tablet);
     EXPECT_EQ(On("KemboTablet"), c.tablet);
