@@ -84,6 +84,9 @@ class Ui {
   virtual bool StatusBarShown() { return true; }
   virtual void SetAbortButtonEnabled(bool /*enabled*/) {}
   virtual void SetStatusPanelText(std::string_view /*text*/) {}
+  // A short note in the main window's status bar that stays until the next
+  // key (why a typed value was refused); an empty text takes it away.
+  virtual void ShowStatusNote(std::string_view /*text*/) {}
   virtual int StatusPanelWidthTwips() { return 3000; }
   virtual double StatusBarFontPoints() { return 9.0; }
   virtual void ShowProgressWindow(std::string_view /*title*/) {}

@@ -61,6 +61,30 @@ void CheckAllData(App& app, Ui& ui) {
   }
 }
 
+bool DataCheckLinePlace(std::string_view line, int& record, int& item) {
+  // Digits from `at`, as a number up to the record limit's size; -1 when none.
+  auto number = [&line](std::size_t& at) {
+    long value = 0;
+    const std::size_t from = at;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9' && at - from < 6) value = value * 10 + (line[at++] - '0');
+    return at == from ? -1L : value;
+  };
+  auto literal = [&line](std::size_t& at, std::string_view text) {
+    if (line.substr(at, text.size()) != text) return false;
+    at += text.size();
+    return true;
+  };
+  std::size_t at = 0;
+  if (!literal(at, "第")) return false;
+  const long r = number(at);
+  if (r < 1 || !literal(at, "レコード / ")) return false;
+  const long i = number(at);
+  if (i < 1 || !literal(at, ")")) return false;
+  record = static_cast<int>(r);
+  item = static_cast<int>(i);
+  return true;
+}
+
 void DataCheck(App& app, Ui& ui) {
   if (!app.FileOpened) return;
   ShowStatusWindow(app, ui);

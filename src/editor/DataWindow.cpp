@@ -22,6 +22,16 @@ constexpr int kMinHeight = 2000;
 
 }  // namespace
 
+std::string EmptiedCellText(const ItemDef& item) {
+  return item.Type != ItemType::Text && item.Type != ItemType::MaNumeric ? item.Missing : std::string();
+}
+
+std::string KemboRecordAc(const KemboState& kembo, const ItemDef& acItem, std::string_view back, std::string_view arms,
+                          std::string_view legs, std::string_view load) {
+  std::string ac = JudgeAc(kembo, back, arms, legs, load);
+  return ac.empty() ? acItem.Missing : ac;
+}
+
 std::string UntitledPath(const App& app) { return app.ProgramDir + "無題.crd"; }
 
 bool IsUntitledPath(const App& app, std::string_view path) {
@@ -332,14 +342,16 @@ bool DataWindow::ValidateEdit(int /*row*/, int col, std::string& text) {
   std::string value = text;
   const std::string error = ValidateValue(app_.Doc.ItemTable, value, col);
   validating_ = false;
-  if (!error.empty()) return false;  // the editor keeps the text as typed
-  const ItemDef& item = app_.Doc.ItemTable[static_cast<std::size_t>(col)];
-  if (!value.empty())
-    text = value;
-  else if (item.Type != ItemType::Text && item.Type != ItemType::MaNumeric)
-    text = item.Missing;
-  else
-    text.clear();
+  if (!error.empty()) {
+    // The editor keeps the text as typed, without a message box; the status
+    // bar says why, in the words of the data check.
+    ui_.ShowStatusNote(error);
+    noteShown_ = true;
+    return false;
+  }
+  if (noteShown_) ui_.ShowStatusNote("");
+  noteShown_ = false;
+  text = value.empty() ? EmptiedCellText(app_.Doc.ItemTable[static_cast<std::size_t>(col)]) : value;
   return true;
 }
 
@@ -360,8 +372,7 @@ bool DataWindow::CommitEdit(int row, int col, std::string& text) {
   if (app_.IsKembo() && col >= 2 && col <= 5) {
     std::string part[4];
     for (int c = 2; c <= 5; ++c) part[c - 2] = c == col ? text : std::string(grid.Text(row, c));
-    std::string ac = JudgeAc(app_.Kembo, part[0], part[1], part[2], part[3]);
-    if (ac.empty()) ac = app_.Doc.ItemTable[6].Missing;
+    std::string ac = KemboRecordAc(app_.Kembo, app_.Doc.ItemTable[6], part[0], part[1], part[2], part[3]);
     if (ac != TrimView(grid.Text(row, 6))) edits.push_back({row, 6, ac});
   }
   Execute(app_, ui_, std::make_unique<SetCellsCommand>(std::move(edits), LimitsOf(app_), newRecord ? row : 0));

@@ -80,6 +80,16 @@ std::string NewRecordTime(const App& app, int m);
 // "データ入力・編集  [r/nレコード]".
 std::string DataWindowCaption(int currentRow, int nEntRec);
 
+// What an emptied cell of the item holds: the missing-value text, except
+// for text and multiple-answer (numbers) items, which stay empty.
+std::string EmptiedCellText(const ItemDef& item);
+
+// KEMBO: the action category of a record whose items 2 to 5 hold `back`,
+// `arms`, `legs`, `load`; the missing-value text of `acItem` (item 6) when a
+// code is invalid.
+std::string KemboRecordAc(const KemboState& kembo, const ItemDef& acItem, std::string_view back, std::string_view arms,
+                          std::string_view legs, std::string_view load);
+
 // Program folder & "無題.crd", compared without regard to letter case.
 bool IsUntitledPath(const App& app, std::string_view path);
 std::string UntitledPath(const App& app);
@@ -116,7 +126,8 @@ class DataWindow {
   bool BeginEdit() const { return app_.ImeOpen; }
   void EditorInput(bool imeOpen) { app_.ImeOpen = imeOpen; }
   // Validation of the editor's text for the cell (row, col). False cancels
-  // the commit: `text` is left as typed. True: `text` is what goes into the
+  // the commit: `text` is left as typed and the reason goes to the status
+  // bar (Ui::ShowStatusNote) until a value is accepted or a key is pressed. True: `text` is what goes into the
   // cell (canonical form, or the missing-value text for an emptied cell).
   bool ValidateEdit(int row, int col, std::string& text);
   // Validate and store in one step, as the window commits: one command
@@ -151,6 +162,7 @@ class DataWindow {
   bool loaded_ = false;
   bool loadFailed_ = false;
   bool validating_ = false;
+  bool noteShown_ = false;  // the status bar tells why a value was refused
 };
 
 }  // namespace talo

@@ -217,6 +217,7 @@ void PasteRec(App& app, Ui& ui, EditCommandsView& view) {
       return;
     }
     Execute(app, ui, std::make_unique<InsertItemsCommand>(app.CurItem, app.NCopyItem, LimitsOf(app), app.CopyBuf));
+    view.ShowItemInfo();  // the current column now holds a new, blank item
   } else {
     // A block over the cells from the current cell on.
     bool refused = false;
@@ -236,6 +237,36 @@ void PasteRec(App& app, Ui& ui, EditCommandsView& view) {
     Execute(app, ui, std::make_unique<SetCellsCommand>(std::move(edits), LimitsOf(app)));
   }
   Finish(app, view);
+}
+
+void ClearCells(App& app, Ui& ui, EditCommandsView& view) {
+  if (!app.FileOpened || app.Doc.NEntRec <= 0) return;
+  const CellStore& grid = app.Doc.Cells;
+  auto [r1, r2] = Ordered(app.View.Row(), app.View.RowSel());
+  auto [c1, c2] = Ordered(app.View.Col(), app.View.ColSel());
+  r1 = std::max(r1, 1);
+  r2 = std::min(r2, app.Doc.NEntRec);  // the new-record row and below are no records
+  c1 = std::max(c1, 1);
+  c2 = std::min(c2, app.Doc.NEntItem);
+  std::vector<CellEdit> edits;
+  for (int r = r1; r <= r2; ++r) {
+    for (int c = c1; c <= c2; ++c) {
+      std::string text = EmptiedCellText(Def(app, c));
+      if (grid.Text(r, c) != text) edits.push_back({r, c, std::move(text)});
+    }
+    if (app.IsKembo() && c1 <= 5 && c2 >= 2 && (c1 > 6 || c2 < 6)) {
+      auto cell = [&](int c) { return c >= c1 && c <= c2 ? EmptiedCellText(Def(app, c)) : grid.TextCopy(r, c); };
+      std::string ac = KemboRecordAc(app.Kembo, Def(app, 6), cell(2), cell(3), cell(4), cell(5));
+      if (ac != TrimView(grid.Text(r, 6))) edits.push_back({r, 6, std::move(ac)});
+    }
+  }
+  if (edits.empty()) return;
+  app.CurRec = app.View.Row();
+  Execute(app, ui, std::make_unique<SetCellsCommand>(std::move(edits), LimitsOf(app)));
+  if (app.IsKembo() && app.CurRec >= 1 && app.CurRec <= app.Doc.NEntRec) {
+    const int r = app.CurRec;
+    view.DrawPosture(grid.Text(r, 2), grid.Text(r, 3), grid.Text(r, 4), grid.Text(r, 5));
+  }
 }
 
 void ItemHidden(App& app, Ui& ui, EditCommandsView& view) {

@@ -49,6 +49,10 @@ void InsRec(App& app, Ui& ui, EditCommandsView& view);
 void DelRec(App& app, Ui& ui, EditCommandsView& view);
 void CopyRec(App& app, Ui& ui);
 void PasteRec(App& app, Ui& ui, EditCommandsView& view);
+// The Delete key: every selected cell of the records gets what an emptied
+// cell gets (EmptiedCellText), as one change; in KEMBO the action category
+// of a record follows its posture cells.
+void ClearCells(App& app, Ui& ui, EditCommandsView& view);
 void ItemHidden(App& app, Ui& ui, EditCommandsView& view);
 void AllItemDisp(App& app, Ui& ui, EditCommandsView& view);
 

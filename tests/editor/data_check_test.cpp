@@ -96,5 +96,42 @@ TEST(DataCheck, RunsOnlyWithAnOpenFileAndShowsTheStatusWindow) {
   EXPECT_NE(f.app.StatusLog.find("<< 1個のエラーが見つかりました >>"), std::string::npos);
 }
 
+TEST(DataCheckLinePlace, ErrorLinesNameTheirCell) {
+  struct Case {
+    const char* line;
+    bool place;
+    int record, item;
+  } cases[] = {
+      {"第12レコード / 3)身長: 範囲外データ [250]", true, 12, 3},
+      {"第1レコード / 512): 日付書式エラー [2024/2/30]", true, 1, 512},
+      {"第9999レコード / 1)a)b: 不適切文字 [X]", true, 9999, 1},
+      {"<< 3個のエラーが見つかりました >>", false, 0, 0},
+      {"データエラーは見つかりませんでした.", false, 0, 0},
+      {"", false, 0, 0},
+      {"第レコード / 3)身長: x", false, 0, 0},
+      {"第0レコード / 3)身長: x", false, 0, 0},
+      {"第2レコード / )身長: x", false, 0, 0},
+      {"第99999999999レコード / 3)x", false, 0, 0},
+      {" 第2レコード / 3)身長: x", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int record = 0, item = 0;
+    EXPECT_EQ(DataCheckLinePlace(c.line, record, item), c.place) << c.line;
+    if (c.place) {
+      EXPECT_EQ(record, c.record) << c.line;
+      EXPECT_EQ(item, c.item) << c.line;
+    }
+  }
+  // Every line the check writes about a value is one.
+  CheckFixture f;
+  f.Records({{"", "3", "abc"}});
+  CheckAllData(f.app, f.ui);
+  const std::string first = f.app.StatusLog.substr(0, f.app.StatusLog.find("\r\n"));
+  int record = 0, item = 0;
+  ASSERT_TRUE(DataCheckLinePlace(first, record, item)) << first;
+  EXPECT_EQ(record, 1);
+  EXPECT_EQ(item, 2);
+}
+
 }  // namespace
 }  // namespace talo

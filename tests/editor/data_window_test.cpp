@@ -123,6 +123,15 @@ TEST_F(DataWindowTest, NoRowIsAddedBeyondTheRecordLimit) {
   auto [row, col] = window.MoveTo(9, 1);
   EXPECT_EQ(row, 3);
   EXPECT_EQ(Cell(3, 2), "160") << "the last record is not taken for a new-record row";
+  // A commit into a row past the limit is refused, also where the grid
+  // happens to have such a row.
+  app.Doc.Cells.SetRows(8);
+  for (int r : {4, 5}) {
+    std::string text = "150";
+    EXPECT_FALSE(window.CommitEdit(r, 2, text)) << r;
+  }
+  EXPECT_EQ(app.Doc.NEntRec, 3);
+  EXPECT_EQ(Cell(4, 2), "");
 }
 
 TEST_F(DataWindowTest, ValidationTable) {
@@ -130,7 +139,8 @@ TEST_F(DataWindowTest, ValidationTable) {
     int col;
     std::string typed;
     bool accepted;
-    std::string stored;  // what the cell holds after an accepted commit
+    std::string stored;  // what the cell holds after an accepted commit,
+                         // or the reason the status bar shows for a refusal
   };
   const Case cases[] = {
       {2, "１７０．５０", true, "170.5"},   // full width, canonical number
@@ -138,9 +148,9 @@ TEST_F(DataWindowTest, ValidationTable) {
       {1, "", true, ""},                   // emptied text stays empty
       {5, "", true, ""},                   // emptied multiple answer (numbers) stays empty
       {3, "", true, "9"},
-      {2, "abc", false, ""},
-      {3, "5", false, ""},                 // no code 5
-      {4, "2024/02/30", false, ""},        // no such day
+      {2, "abc", false, "不適切文字 [ABC]"},
+      {3, "5", false, "指定外コード [5]"},                 // no code 5
+      {4, "2024/02/30", false, "日付書式エラー [2024/02/30]"},  // no such day
       {4, "2024/2/3", true, "2024/02/03"},
       {5, "3,1,2", true, "1-3"},
   };
@@ -152,10 +162,12 @@ TEST_F(DataWindowTest, ValidationTable) {
     EXPECT_EQ(ok, c.accepted) << c.col << " [" << c.typed << "]";
     if (ok) {
       EXPECT_EQ(Cell(1, c.col), c.stored) << c.col << " [" << c.typed << "]";
+      EXPECT_EQ(ui.statusNote, "") << "an accepted value takes the reason away";
     } else {
       EXPECT_EQ(text, c.typed) << "the editor keeps the text as typed";
       EXPECT_NE(Cell(1, c.col), c.typed);
       EXPECT_FALSE(app.Modified);
+      EXPECT_EQ(ui.statusNote, c.stored) << "the reason, in the data check's words";
     }
   }
   EXPECT_TRUE(ui.Messages().empty()) << "a rejected value shows no message";

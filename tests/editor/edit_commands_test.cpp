@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/EditPath.h"
 #include "editor/DataWindow.h"
 #include "editor/EditorFixture.h"
 #include "support/TempDir.h"
@@ -190,14 +191,26 @@ TEST_F(EditCommandsTest, InsertingAnItemIsRefusedWhenTheLastColumnIsInUse) {
 }
 
 TEST_F(EditCommandsTest, ItemCommandsBelongToTheGeneralSystemOnly) {
-  OpenKembo(2);
-  Select(1, 3);
-  ui.answers = {Answer::Yes};
-  InsItem(app, ui, view);
-  DelItem(app, ui, view);
-  EXPECT_TRUE(ui.log.empty());
-  EXPECT_EQ(Cell(1, 3), "1-3");
-  EXPECT_FALSE(app.Modified);
+  // Any system name but KEMBO and SOLK is the general system.
+  struct Case {
+    const char* system;
+    bool general;
+  } cases[] = {{"KEMBO", false}, {"SOLK", false}, {"TALO", true}, {"調査2025", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.system);
+    if (std::string(c.system) == "KEMBO") OpenKembo(2);
+    else OpenTalo(2);
+    app.Doc.FileProperty.SystemName = c.system;
+    ui.log.clear();
+    Select(1, 3);
+    InsItem(app, ui, view);
+    EXPECT_EQ(Cell(1, 3), c.general ? "" : "1-3");
+    EXPECT_EQ(app.Modified, c.general);
+    ui.answers = {Answer::Yes};
+    DelItem(app, ui, view);
+    EXPECT_EQ(Cell(1, 3), "1-3");
+    EXPECT_EQ(ui.log.size(), c.general ? 1u : 0u);  // the delete question
+  }
 }
 
 // ---- records ----------------------------------------------------------------
@@ -382,6 +395,7 @@ TEST_F(EditCommandsTest, WholeItemColumnsArePastedAsNewItems) {
   EXPECT_EQ(Cell(1, 5), "1-3");
   EXPECT_EQ(Cell(0, 5), "5)性別");
   EXPECT_EQ(app.Doc.NEntRec, 3);
+  EXPECT_EQ(view.itemInfo, 1) << "the item information shows the new item";
 }
 
 TEST_F(EditCommandsTest, WholeItemColumnsThatDoNotFitAreRefused) {
@@ -403,6 +417,53 @@ TEST_F(EditCommandsTest, WholeItemColumnsThatDoNotFitAreRefused) {
     EXPECT_EQ(Cell(1, c.at), c.at == 3 ? "1-3" : "");
     EXPECT_FALSE(app.Modified);
   }
+}
+
+// ---- clearing ----------------------------------------------------------------
+
+// Delete: every selected cell of a record gets what an emptied cell gets;
+// rows below the last record are left alone; one change, taken back whole.
+TEST_F(EditCommandsTest, DeleteClearsTheSelectedCellsOfRecordsAsOneChange) {
+  OpenTalo(3);
+  const Document before = app.Doc;
+  Select(9, 3, 2, 1);  // from below the records up to record 2, items 1 to 3
+  ClearCells(app, ui, view);
+  struct Case {
+    int row, col;
+    const char* text;
+  } cases[] = {
+      {2, 1, ""}, {2, 2, "999"}, {2, 3, "9"}, {3, 1, ""}, {3, 2, "999"}, {3, 3, "9"},  // emptied by type
+      {1, 1, "1-1"}, {2, 4, "2-4"},  // outside the selection
+      {4, 2, ""}, {9, 3, ""},        // no records
+  };
+  for (const Case& c : cases) EXPECT_EQ(Cell(c.row, c.col), c.text) << c.row << "," << c.col;
+  EXPECT_EQ(app.Doc.NEntRec, 3);
+  EXPECT_TRUE(app.Modified);
+  EXPECT_TRUE(ui.log.empty());
+  EXPECT_EQ(app.History.UndoCount(), 1u);
+  ASSERT_TRUE(UndoCommand(app, ui));
+  EXPECT_TRUE(app.Doc.SameAs(before));
+  // Cells that already hold what clearing gives make no change.
+  app.History.Clear();
+  Select(3, 2);
+  ClearCells(app, ui, view);
+  ClearCells(app, ui, view);
+  EXPECT_EQ(app.History.UndoCount(), 1u);
+}
+
+TEST_F(EditCommandsTest, DeleteInKemboJudgesTheActionCategoryAgain) {
+  OpenKembo(2);
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 2; c <= 5; ++c) app.Doc.Cells.SetText(r, c, "1");
+    app.Doc.Cells.SetText(r, 6, "AC1");
+  }
+  Select(1, 3, 1, 4);  // arms and legs of record 1
+  ClearCells(app, ui, view);
+  EXPECT_EQ(Cell(1, 3), "-");
+  EXPECT_EQ(Cell(1, 4), "-");
+  EXPECT_EQ(Cell(1, 6), "-") << "no category without the codes";
+  EXPECT_EQ(Cell(2, 6), "AC1");
+  EXPECT_EQ(app.History.UndoCount(), 1u);
 }
 
 // ---- hiding -----------------------------------------------------------------

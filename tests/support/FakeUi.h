@@ -43,6 +43,8 @@ class FakeUi : public Ui {
   void EndProgramNow() override { endedProgram = true; }
   bool abortedProgram = false;
   void AbortProgram() override { abortedProgram = true; }
+  std::string statusNote;  // the last note of the status bar
+  void ShowStatusNote(std::string_view text) override { statusNote = std::string(text); }
 
   // Messages only (without questions), for short assertions.
   std::vector<std::string> Messages() const;

@@ -35,6 +35,7 @@ void OutputWindowHost::ShowStatusWindow() {
     statusFrame_ = area_->addSubWindow(status_);
     statusFrame_->setAttribute(Qt::WA_DeleteOnClose);
     connect(status_, &frmStatus::Closed, this, [this] { StatusWindowClosed(app_); });
+    connect(status_, &frmStatus::LineActivated, this, &OutputWindowHost::StatusLineActivated);
     status_->SetText(app_.StatusLog);
     // Lower right of the frame, beside the result window.
     const QSize area = area_->viewport()->size();

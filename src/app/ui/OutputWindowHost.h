@@ -45,6 +45,11 @@ class OutputWindowHost : public QObject {
   void ShowAboutBox();      // "本ソフトについて(&A)"
 
   frmResult* ResultWindow() const { return result_; }
+ signals:
+  // A line of the status window was double-clicked.
+  void StatusLineActivated(const QString& line);
+
+ public:
   frmStatus* StatusWindow() const { return status_; }
   frmProg* ProgressWindow() const { return progress_; }
   QMdiSubWindow* ResultFrame() const { return resultFrame_; }

@@ -209,6 +209,8 @@ void QtUi::SetAbortButtonEnabled(bool enabled) {
 
 void QtUi::SetStatusPanelText(std::string_view text) { main_.SetStatusPanelText(Q(text)); }
 
+void QtUi::ShowStatusNote(std::string_view text) { main_.ShowStatusNote(Q(text)); }
+
 double QtUi::StatusBarFontPoints() {
   double pt = main_.statusBar()->font().pointSizeF();
   return pt > 0 ? pt : Ui::StatusBarFontPoints();

@@ -42,6 +42,7 @@ class QtUi : public talo::Ui {
   bool StatusBarShown() override;
   void SetAbortButtonEnabled(bool enabled) override;
   void SetStatusPanelText(std::string_view text) override;
+  void ShowStatusNote(std::string_view text) override;
   int StatusPanelWidthTwips() override { return 3000; }
   double StatusBarFontPoints() override;
 

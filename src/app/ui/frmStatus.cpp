@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -31,6 +33,7 @@ frmStatus::frmStatus(QWidget* parent) : QWidget(parent) {
   QFont font(QStringLiteral("IPAGothic"));
   font.setPointSize(10);
   txtMain->setFont(font);
+  txtMain->viewport()->installEventFilter(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(txtMain);
@@ -52,6 +55,17 @@ void frmStatus::AppendText(std::string_view text) {
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(ForDisplay(text));
   txtMain->verticalScrollBar()->setValue(txtMain->verticalScrollBar()->maximum());
+}
+
+bool frmStatus::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtMain->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      const QString line = txtMain->cursorForPosition(mouse->position().toPoint()).block().text();
+      emit LineActivated(line);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void frmStatus::closeEvent(QCloseEvent* event) {

@@ -26,9 +26,12 @@ class frmStatus : public QWidget {
 
  signals:
   void Closed();
+  // A line was double-clicked (its whole text, without the line end).
+  void LineActivated(const QString& line);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::string shown_;

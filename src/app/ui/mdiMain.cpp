@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -39,6 +41,26 @@ constexpr int kDesignHeight = 600;
 // Width of the status bar's text panel, in twips.
 constexpr int kStatusPanelTwips = 3000;
 
+// The menu bar shows the title it holds in keyboard mode (after Alt alone,
+// or while arrows move between closed menus) as it shows an open one;
+// styles that draw only the open title would leave the user typing into a
+// menu bar that looks idle.
+class MenuBarStyle : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken)) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem shown(*item);
+        shown.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &shown, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
 }  // namespace
 
 mdiMain::mdiMain(talo::App& app, QWidget* parent)
@@ -50,6 +72,9 @@ mdiMain::mdiMain(talo::App& app, QWidget* parent)
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setObjectName("mdiArea");
   setCentralWidget(mdiArea_);
+  auto* menuStyle = new MenuBarStyle;
+  menuStyle->setParent(menuBar());
+  menuBar()->setStyle(menuStyle);
   BuildMenus();
   BuildToolBar();
   BuildStatusBar();
@@ -83,6 +108,7 @@ void mdiMain::BuildMenus() {
     }
     QMenu* menu = menuBar()->addMenu(Q(def.caption));
     menu->setObjectName(menuName);
+    connect(menu, &QMenu::aboutToHide, this, &mdiMain::GiveBackKeyboardAfterMenu);
     menu->menuAction()->setObjectName(menuName);
     menus_[menuName] = menu;
     actions_[menuName] = menu->menuAction();
@@ -310,7 +336,30 @@ void mdiMain::ShowInitialState() {
   }
 }
 
+void mdiMain::GiveBackKeyboardAfterMenu() {
+  // Once the menu has gone (and no other took its place, as Left and Right
+  // do), a menu bar still holding the keyboard hands it back: it shows no
+  // highlight, and keys typed there would be lost.
+  QTimer::singleShot(0, this, [this] {
+    if (QApplication::activePopupWidget() || QApplication::focusWidget() != menuBar()) return;
+    QWidget* target = nullptr;
+    if (QMdiSubWindow* sub = mdiArea_->activeSubWindow()) {
+      QWidget* inner = sub->widget();
+      target = inner && inner->focusWidget() ? inner->focusWidget() : inner;
+    }
+    if (!target) target = mdiArea_;
+    target->setFocus(Qt::OtherFocusReason);
+  });
+}
+
 void mdiMain::SetStatusPanelText(const QString& text) { statusText_->setText(text); }
+
+void mdiMain::ShowStatusNote(const QString& text) {
+  if (text.isEmpty())
+    statusBar()->clearMessage();
+  else
+    statusBar()->showMessage(text);
+}
 
 void mdiMain::closeEvent(QCloseEvent* event) {
   if (closingDone_) {
@@ -335,6 +384,9 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
           watched == QApplication::focusWidget())
         insertMode_ = !insertMode_;
+      // A note stays until the next key (the key that commits a refused
+      // value arrives here before it is refused again).
+      if (!statusBar()->currentMessage().isEmpty()) statusBar()->clearMessage();
       UpdateKeyIndicators();
       break;
     case QEvent::KeyRelease:

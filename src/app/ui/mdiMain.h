@@ -88,6 +88,8 @@ class mdiMain : public QMainWindow {
   // Brings menus and toolbar in line with App().Menus.
   void MirrorMenus();
   void SetStatusPanelText(const QString& text);
+  // A note in the status bar (why a value was refused) until the next key.
+  void ShowStatusNote(const QString& text);
   QLabel* StatusPanel() const { return statusText_; }
   QTimer* AbortTimer() const { return tmAbort_; }
   // Parent for message boxes and file dialogs.
@@ -107,6 +109,7 @@ class mdiMain : public QMainWindow {
   void Trigger(const QString& name);
   void UpdateKeyIndicators();
   void ShowOptions();
+  void GiveBackKeyboardAfterMenu();
 
   talo::App& app_;
   std::unique_ptr<QtUi> ui_;

@@ -146,6 +146,12 @@ void DataGridView::CancelEditor() {
 void DataGridView::SetCurrentCell(int row, int col) {
   QModelIndex index = model()->index(row - 1, col - 1);
   if (!index.isValid()) return;
+  // A drag with the mouse has moved here already, inside the block it is
+  // selecting: keep that block.
+  if (mouseSelecting_ && index == currentIndex() && selectionModel()->isSelected(index)) {
+    scrollTo(index);
+    return;
+  }
   settingCurrent_ = true;
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   settingCurrent_ = false;
@@ -202,6 +208,12 @@ void DataGridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Backtab:
       MoveBy(event->key(), event->modifiers());
       return;
+    case Qt::Key_Delete:
+      if (event->modifiers() == Qt::NoModifier && deletePressed) {
+        deletePressed();
+        return;
+      }
+      break;
     case Qt::Key_Home:
     case Qt::Key_End:
       if (ctrl) {
@@ -235,6 +247,7 @@ void DataGridView::SyncToRules() {
 }
 
 void DataGridView::mouseReleaseEvent(QMouseEvent* event) {
+  mouseSelecting_ = false;
   QTableView::mouseReleaseEvent(event);
   SyncToRules();
 }
@@ -243,6 +256,7 @@ void DataGridView::mousePressEvent(QMouseEvent* event) {
   // A click elsewhere commits the open editor first; a rejected value keeps
   // the user in the cell.
   if (editor_ && !CommitEditor()) return;
+  mouseSelecting_ = event->button() == Qt::LeftButton;
   QTableView::mousePressEvent(event);
   SyncToRules();
 }

@@ -3,7 +3,8 @@
 // window's rules: an editor is committed only when its text passes the
 // validation, otherwise it stays open with the text as typed. Keys as grid
 // users expect: F2 or typing edits, Enter commits and moves down, Tab moves
-// right, Esc cancels, Ctrl+Home/End jump to the first and last record.
+// right, Esc cancels, Ctrl+Home/End jump to the first and last record,
+// Delete clears the selected cells.
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -44,6 +45,7 @@ class DataGridView : public QTableView {
   std::function<void(bool imeOpen)> editorInput;  // the state the user has set
   std::function<void(int col, int twips)> columnResized;
   std::function<int()> lastRecord;  // NEntRec, for Ctrl+End
+  std::function<void()> deletePressed;  // Delete outside the cell editor
   // The cell the rules made current (they may move a click or a key on).
   std::function<std::pair<int, int>()> rulesCell;
 
@@ -82,6 +84,7 @@ class DataGridView : public QTableView {
   bool imeStartState_ = false;
   bool startedByTyping_ = false;
   bool settingCurrent_ = false;
+  bool mouseSelecting_ = false;  // the left button is down in the cells
 };
 
 }  // namespace talo

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <algorithm>
 
 #include "app/Menus.h"
 #include "app/ui/mdiMain.h"
@@ -40,14 +41,26 @@ class WindowCommandView : public EditCommandsView {
 // selects a whole record or item while the current cell stays inside it;
 // the current cell then moves to the near edge of the rectangle (its row
 // or column stays).
+//
+// An item heading selects every grid row; that means the records 1 to
+// NEntRec of the item (the rows below are no records), so that the item
+// copies, pastes, searches and clears as the column of its records.
 void TakeSelection(frmDataEdit& window, GridViewState& grid) {
-  const int row = grid.Row(), col = grid.Col();
+  const int nEntRec = window.RecordCount();
+  int row = grid.Row();
+  const int col = grid.Col();
   grid.SetSelection(row, col);
   QItemSelectionModel* model = window.vsfMain()->selectionModel();
   if (!model) return;
+  const int gridRows = window.vsfMain()->model()->rowCount();
   for (const QItemSelectionRange& range : model->selection()) {
-    const int top = range.top() + 1, bottom = range.bottom() + 1;
+    const int top = range.top() + 1;
+    int bottom = range.bottom() + 1;
     const int left = range.left() + 1, right = range.right() + 1;
+    if (top == 1 && bottom == gridRows && gridRows > 1) {
+      bottom = std::max(1, nEntRec);
+      if (col >= left && col <= right) row = std::clamp(row, top, bottom);
+    }
     if (row < top || row > bottom || col < left || col > right) continue;
     const int cornerRow = row == bottom ? bottom : top;
     const int cornerCol = col == right ? right : left;
@@ -62,7 +75,7 @@ bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& na
   static const std::pair<const char*, Command> commands[] = {
       {"InsItem", InsItem},   {"DelItem", DelItem},       {"InsRec", InsRec},
       {"DelRec", DelRec},     {"PasteRec", PasteRec},     {"ItemHidden", ItemHidden},
-      {"AllItemDisp", AllItemDisp},
+      {"AllItemDisp", AllItemDisp}, {"ClearCells", ClearCells},
       {"UndoEdit", +[](App& a, Ui& u, EditCommandsView& v) { UndoEdit(a, u, v); }},
       {"RedoEdit", +[](App& a, Ui& u, EditCommandsView& v) { RedoEdit(a, u, v); }},
   };

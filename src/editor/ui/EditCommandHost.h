@@ -16,13 +16,15 @@ class frmDataEdit;
 
 void AttachEditCommands(mdiMain& main);
 
-// Runs the editing command `name` on `window`: commits an open cell editor
+// Runs the editing command `name` on `window` (the entries above, and
+// "ClearCells" of the Delete key): commits an open cell editor
 // (a refused value stops the command), hands the grid's selection to the
 // command and shows what it changed. False for an unknown name.
 bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& name);
 
 // The view's selected rectangle around the current cell into the grid's
-// selection end (CellStore::RowSel, ColSel).
+// current cell and selection end (GridViewState); a whole item selected by
+// its heading reaches from record 1 to the last record.
 void TakeSelection(frmDataEdit& window, GridViewState& grid);
 
 }  // namespace talo

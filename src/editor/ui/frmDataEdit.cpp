@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMdiSubWindow>
 
+#include "editor/ui/EditCommandHost.h"
 #include "posture/ui/PosturePicture.h"
 
 namespace talo {
@@ -13,6 +14,9 @@ namespace talo {
 namespace {
 constexpr int kTwipsPerPixel = 15;
 int Px(int twips) { return twips / kTwipsPerPixel; }
+// Pixels that hold at least `twips`: a window made as wide as the minimum
+// must not measure a twip short of it again.
+int PxAtLeast(int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; }
 int Tw(int px) { return px * kTwipsPerPixel; }
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 constexpr int kInfoLeftTwips = 600;
@@ -53,6 +57,7 @@ frmDataEdit::frmDataEdit(App& app, Ui& ui, QWidget* parent)
   grid_->editStarting = [this] { return rules_.BeginEdit(); };
   grid_->editorInput = [this](bool open) { rules_.EditorInput(open); };
   grid_->lastRecord = [this] { return app_.Doc.NEntRec; };
+  grid_->deletePressed = [this] { RunEditCommand(app_, ui_, *this, "ClearCells"); };
   grid_->rulesCell = [this] { return std::pair<int, int>(app_.View.Row(), app_.View.Col()); };
   grid_->columnResized = [this](int col, int twips) {
     LayoutDataWindow("");
@@ -80,21 +85,27 @@ void frmDataEdit::LayoutDataWindow(const std::string& mode) {
   if (laying_) return;
   laying_ = true;
   QWidget* frame = Frame();
-  DataWindowGeometry g;
-  g.state = frame->isMinimized()   ? DataWindowGeometry::State::Minimized
-            : frame->isMaximized() ? DataWindowGeometry::State::Maximized
-                                   : DataWindowGeometry::State::Normal;
-  g.loaded = rules_.Loaded();
-  g.width = Tw(frame->width());
-  g.height = Tw(frame->height());
-  g.innerWidth = Tw(width());
-  g.innerHeight = Tw(height());
-  g.infoLeft = kInfoLeftTwips;
-  DataWindowLayout l = talo::LayoutDataWindow(app_, g, mode);
-  if (l.restoreNormal) {
-    frame->showNormal();
-  } else if (!l.nothing) {
-    if (l.resize) frame->resize(Px(l.newWidth), Px(l.newHeight));
+  // A window restored or resized to its smallest size is laid out again at
+  // once: the resize event it causes arrives while this call still runs.
+  for (int pass = 0; pass < 3; ++pass) {
+    DataWindowGeometry g;
+    g.state = frame->isMinimized()   ? DataWindowGeometry::State::Minimized
+              : frame->isMaximized() ? DataWindowGeometry::State::Maximized
+                                     : DataWindowGeometry::State::Normal;
+    g.loaded = rules_.Loaded();
+    g.width = Tw(frame->width());
+    g.height = Tw(frame->height());
+    g.innerWidth = Tw(width());
+    g.innerHeight = Tw(height());
+    g.infoLeft = kInfoLeftTwips;
+    DataWindowLayout l = talo::LayoutDataWindow(app_, g, mode);
+    if (l.restoreNormal) {
+      frame->showNormal();
+      continue;
+    }
+    if (l.nothing) break;
+    if (l.resize) frame->resize(PxAtLeast(l.newWidth), PxAtLeast(l.newHeight));
+    if (l.stopAfterResize) continue;
     if (l.place) {
       lblItem_->setGeometry(2, 4, Px(kInfoLeftTwips) - 4, 18);
       lblInfo_->setGeometry(2, 24, Px(kInfoLeftTwips) - 4, 18);
@@ -104,6 +115,7 @@ void frmDataEdit::LayoutDataWindow(const std::string& mode) {
       if (l.pictureShown)
         picture_->setGeometry(Px(l.picture.left), Px(l.picture.top), Px(l.picture.width), Px(l.picture.height));
     }
+    break;
   }
   laying_ = false;
 }
@@ -183,8 +195,10 @@ void frmDataEdit::DocumentChanged(const DocChange& change) {
   changing_ = false;
   using Kind = DocChange::Kind;
   if (change.kind == Kind::ItemsInserted || change.kind == Kind::ItemsRemoved || change.kind == Kind::ItemsRedefined ||
-      change.kind == Kind::Reset)
+      change.kind == Kind::Reset) {
     ApplyColumns();
+    rules_.ShowItemInfo();  // the current column may hold another item now
+  }
   if (change.kind != Kind::Cells && change.kind != Kind::Properties) CurrentCellSet(app_.View.Row(), app_.View.Col());
 }
 

@@ -30,6 +30,7 @@ class frmDataEdit : public QWidget, public DataWindowView, public DocListener {
   // then closes itself 50 ms later).
   bool Load();
   DataWindow& Rules() { return rules_; }
+  int RecordCount() const { return app_.Doc.NEntRec; }
   DataGridView* vsfMain() const { return grid_; }
   QPlainTextEdit* txtItemInfo() const { return info_; }
   PosturePicture* picKembo() const { return picture_; }

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include "editor/EditorFixture.h"
@@ -129,6 +131,58 @@ class EditCommandsWindowTest : public QObject {
     QCOMPARE(Shown(4, 1), QString("高橋"));
     QCOMPARE(Shown(5, 2), QString("165"));
     QCOMPARE(Grid()->model()->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(), QString("5"));
+  }
+
+  // A drag with the mouse selects the rectangle it spans, as Shift+click does.
+  void draggingSelectsTheRectangle() {
+    auto centre = [this](int r, int c) { return Grid()->visualRect(Grid()->model()->index(r - 1, c - 1)).center(); };
+    QTest::mousePress(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, centre(1, 1));
+    for (QPoint p : {centre(1, 2), centre(2, 2), centre(3, 2), centre(3, 3)}) {
+      QMouseEvent move(QEvent::MouseMove, p, Grid()->viewport()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(Grid()->viewport(), &move);
+    }
+    QTest::mouseRelease(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, centre(3, 3));
+    QCOMPARE(Grid()->selectionModel()->selectedIndexes().size(), 9);
+    QVERIFY(Run("CopyRec"));
+    QCOMPARE(app->NCopyRec, 3);
+    QCOMPARE(app->NCopyItem, 3);
+    QCOMPARE(app->CopyBuf.at(0).at(0), std::string("山田"));
+  }
+
+  // Delete clears the selected cells of the records in one change.
+  void deleteClearsTheSelectedCells() {
+    SelectCells(2, 1, 3, 2);
+    QTest::keyClick(Grid(), Qt::Key_Delete);
+    QCOMPARE(Shown(2, 1), QString(""));
+    QCOMPARE(Shown(3, 2), QString("999"));
+    QCOMPARE(Shown(4, 2), QString("180"));
+    QCOMPARE(app->History.UndoCount(), std::size_t{1});
+    QVERIFY(app->Modified);
+  }
+
+  // An item selected by its heading is the item's records: it copies as
+  // whole items and pastes before another item, whose information then
+  // shows the new item.
+  void aColumnSelectedByItsHeadingPastesAsAnItem() {
+    auto heading = [this](int col) {
+      QTest::mouseClick(Grid()->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(Grid()->horizontalHeader()->sectionViewportPosition(col - 1) + 5, 5));
+    };
+    heading(2);
+    QVERIFY(Run("CopyRec"));
+    QCOMPARE(app->NCopyRec, app->Doc.NEntRec);
+    QCOMPARE(app->NCopyItem, 1);
+    heading(3);
+    QVERIFY(window->txtItemInfo()->toPlainText().startsWith("3)性別"));
+    QVERIFY(Run("PasteRec"));
+    QVERIFY(ui->log.empty());
+    QCOMPARE(Shown(1, 3), QString("170"));
+    QCOMPARE(Shown(4, 3), QString("180"));
+    QCOMPARE(Shown(1, 4), QString("1"));
+    QCOMPARE(Grid()->model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QString("4)性別"));
+    QVERIFY(window->txtItemInfo()->toPlainText().startsWith("3), 型:"));
+    QCOMPARE(app->Doc.NEntRec, 4);
   }
 
   void refusedValueInTheEditorStopsTheCommand() {
