@@ -342,14 +342,16 @@ void mdiMain::GiveBackKeyboardAfterMenu() {
   // highlight, and keys typed there would be lost.
   QTimer::singleShot(0, this, [this] {
     if (QApplication::activePopupWidget() || QApplication::focusWidget() != menuBar()) return;
-    QWidget* target = nullptr;
-    if (QMdiSubWindow* sub = mdiArea_->activeSubWindow()) {
-      QWidget* inner = sub->widget();
-      target = inner && inner->focusWidget() ? inner->focusWidget() : inner;
-    }
-    if (!target) target = mdiArea_;
-    target->setFocus(Qt::OtherFocusReason);
+    KeyboardHome()->setFocus(Qt::OtherFocusReason);
   });
+}
+
+QWidget* mdiMain::KeyboardHome() const {
+  if (QMdiSubWindow* sub = mdiArea_->activeSubWindow()) {
+    QWidget* inner = sub->widget();
+    if (inner) return inner->focusWidget() ? inner->focusWidget() : inner;
+  }
+  return mdiArea_;
 }
 
 void mdiMain::SetStatusPanelText(const QString& text) { statusText_->setText(text); }
@@ -381,6 +383,18 @@ void mdiMain::closeEvent(QCloseEvent* event) {
 bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
+      // A menu bar that holds the keyboard without showing a highlighted
+      // title (nothing open, nothing selected) passes the key on to the
+      // window the user sees, instead of dropping it.
+      if (watched == menuBar() && !QApplication::activePopupWidget() && !menuBar()->activeAction()) {
+        QWidget* home = KeyboardHome();
+        home->setFocus(Qt::OtherFocusReason);
+        auto* key = static_cast<QKeyEvent*>(event);
+        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                        static_cast<ushort>(key->count()));
+        QApplication::sendEvent(home, &again);
+        return true;
+      }
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
           watched == QApplication::focusWidget())
         insertMode_ = !insertMode_;

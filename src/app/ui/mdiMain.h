@@ -110,6 +110,8 @@ class mdiMain : public QMainWindow {
   void UpdateKeyIndicators();
   void ShowOptions();
   void GiveBackKeyboardAfterMenu();
+  // Where keys belong when no menu shows: the active child window's focus.
+  QWidget* KeyboardHome() const;
 
   talo::App& app_;
   std::unique_ptr<QtUi> ui_;

@@ -115,6 +115,20 @@ class EntryHabitsTest : public QObject {
     QCOMPARE(Cell(records + 1, 3), std::string("1"));
   }
 
+  // However the menu bar came to hold the keyboard, a key it shows no
+  // title for goes on to the grid.
+  void aKeyInAnIdleMenuBarReachesTheGrid() {
+    window->Rules().MoveTo(3, 3);
+    main->menuBar()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main->menuBar()));
+    Keys("2");
+    QCOMPARE(QApplication::focusWidget() == Grid() || QApplication::focusWidget() == Grid()->Editor(), true);
+    QVERIFY(Grid()->Editor());
+    QCOMPARE(Grid()->Editor()->text(), QString("2"));
+    Key(Qt::Key_Return);
+    QCOMPARE(Cell(3, 3), std::string("2"));
+  }
+
   // Alt alone: either the keys stay with the grid, or the menu bar that
   // takes them shows it (its first title highlighted).
   void altAloneLeavesNoKeyUnseen() {
