@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "data/DataLimits.h"
+#include "platform/Cp932Table.h"
 #include "platform/SafeFile.h"
 #include "platform/Text.h"
 #include "platform/TextLimits.h"
@@ -95,41 +97,152 @@ std::string ParseCsv(std::string_view text, const std::function<void(std::vector
   return {};
 }
 
+namespace {
+
+// One pass over the bytes of a CSV file, by the rules of ParseCsv: each
+// record's fields are decoded straight into one row buffer with the end
+// offset of each field, and the row goes into the store as it is. CR, LF,
+// comma and double quote never occur inside a CP932 character of two bytes,
+// so the raw bytes split as the decoded text would.
+class CsvRowReader {
+ public:
+  CsvRowReader(std::string_view bytes, bool cp932) : p_(bytes.data()), end_(bytes.data() + bytes.size()), cp932_(cp932) {}
+
+  bool AtEnd() const { return p_ >= end_; }
+  int Line() const { return line_; }
+  bool DecodeFailed() const { return decodeFailed_; }
+  const std::string& Texts() const { return texts_; }
+  const std::vector<std::uint32_t>& Ends() const { return ends_; }
+
+  // Reads the next record; an error text when it is not CSV.
+  std::string Next(std::size_t maxFields) {
+    texts_.clear();
+    ends_.clear();
+    while (true) {
+      if (p_ < end_ && *p_ == '"') {
+        const int startLine = line_;
+        ++p_;
+        while (true) {
+          const char* q = static_cast<const char*>(std::memchr(p_, '"', static_cast<std::size_t>(end_ - p_)));
+          if (!q) return std::to_string(startLine) + "行目: 引用符が閉じていません";
+          for (const char* c = p_; c < q; ++c) line_ += *c == '\n';
+          Append(p_, q);
+          p_ = q + 1;
+          if (p_ < end_ && *p_ == '"') {
+            texts_ += '"';
+            ++p_;
+          } else {
+            break;
+          }
+        }
+      }
+      // Unquoted text, or text after the closing quote, up to the separator.
+      const char* q = p_;
+      while (q < end_ && *q != ',' && *q != '\r' && *q != '\n') ++q;
+      Append(p_, q);
+      p_ = q;
+      ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
+      if (ends_.size() > maxFields)
+        return std::to_string(line_) + "行目: 列数が" + std::to_string(maxFields) + "を越えています";
+      if (p_ < end_ && *p_ == ',') {
+        ++p_;
+        continue;
+      }
+      break;
+    }
+    if (p_ < end_) {  // a line end
+      if (*p_ == '\r' && p_ + 1 < end_ && p_[1] == '\n') ++p_;
+      ++p_;
+      ++line_;
+    }
+    return {};
+  }
+
+  // Folds the characters of the record that CP932 holds under another code
+  // point (see FoldCp932Variants); none of them is a comma, quote or line
+  // end, so folding field by field equals folding the whole text.
+  void FoldVariants() {
+    if (IsAsciiBytes(texts_) || !HasCp932Variant(texts_)) return;
+    std::string folded;
+    std::vector<std::uint32_t> ends;
+    std::uint32_t begin = 0;
+    for (std::uint32_t end : ends_) {
+      folded += FoldCp932Variants(std::string_view(texts_).substr(begin, end - begin));
+      ends.push_back(static_cast<std::uint32_t>(folded.size()));
+      begin = end;
+    }
+    texts_ = std::move(folded);
+    ends_ = std::move(ends);
+  }
+
+ private:
+  void Append(const char* b, const char* e) {
+    if (b == e) return;
+    if (!cp932_) {
+      texts_.append(b, static_cast<std::size_t>(e - b));
+    } else if (!AppendCp932AsUtf8(std::string_view(b, static_cast<std::size_t>(e - b)), texts_)) {
+      decodeFailed_ = true;
+    }
+  }
+
+  const char* p_;
+  const char* end_;
+  bool cp932_;
+  bool decodeFailed_ = false;
+  int line_ = 1;
+  std::string texts_;
+  std::vector<std::uint32_t> ends_;
+};
+
+}  // namespace
+
 std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid) {
-  TextFile f = ReadCsvTextFile(path, kMaxCsvFileBytes);
+  TextFile f = ReadFileBytes(path, kMaxCsvFileBytes);
   if (!f.ok) return f.error;
-  // A UTF-8 file may write characters under another code point than CP932
-  // holds them (〜 for ～ ...): they come in as CP932 holds them. None of
-  // them is a comma, quote or line end, so the text is folded as a whole.
-  if (HasCp932Variant(f.text)) f.text = FoldCp932Variants(f.text);
-  // Two passes keep only one copy of the cells: count, then fill. A grid
-  // larger than a data set can hold is refused while counting.
+  // The encoding as DecodeCsvBytes tells it: UTF-8 with its mark or valid
+  // UTF-8 (plain ASCII included) is taken as it is, anything else is CP932.
+  std::string_view bytes = f.text;
+  const bool bom = bytes.starts_with(kUtf8ByteOrderMark);
+  if (bom) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+  const bool cp932 = !IsValidUtf8(bytes);
+  // Bytes of neither encoding: the whole-file decoder names the place.
+  auto undecodable = [&] {
+    std::string err;
+    DecodeCsvBytes(f.text, &err);
+    return path + ": " + err;
+  };
+  if (bom && cp932) return undecodable();
+
+  // A file may write characters under another code point than CP932 holds
+  // them (〜 for ～ ...): they come in as CP932 holds them, field by field.
+  // The rows go straight into a fresh store; past the largest grid a data
+  // set holds nothing more is kept, but the records are still read so that
+  // a fault of the text is named first, as before.
+  CellStore loaded;
+  loaded.SetCols(kItemStorage);
+  CsvRowReader reader(bytes, cp932);
   int rows = 0, cols = 0;
   bool lastLineEmpty = false;
-  std::string error = ParseCsv(
-      f.text,
-      [&](std::vector<std::string>& fields) {
-        ++rows;
-        cols = std::max(cols, static_cast<int>(fields.size()));
-        lastLineEmpty = fields.size() == 1 && fields[0].empty();
-      },
-      kItemStorage);
-  if (!error.empty()) return path + ": " + error;
+  while (!reader.AtEnd()) {
+    std::string error = reader.Next(kItemStorage);
+    if (reader.DecodeFailed() || (!error.empty() && cp932 && !IsCp932(bytes))) return undecodable();
+    if (!error.empty()) return path + ": " + error;
+    reader.FoldVariants();
+    const auto& ends = reader.Ends();
+    cols = std::max(cols, static_cast<int>(ends.size()));
+    lastLineEmpty = ends.size() == 1 && ends[0] == 0;
+    if (rows <= kMaxRecords) {
+      loaded.SetRows(rows + 1);
+      loaded.SetRowCells(rows, reader.Texts(), ends);
+    }
+    ++rows;
+  }
   // An empty last line is no record; every other line is one.
   if (lastLineEmpty) --rows;
   if (rows > kMaxRecords + 1)
     return path + ": レコード数が" + std::to_string(kMaxRecords) + "を越えています";
-  CellStore loaded;
-  loaded.SetCols(cols);
   loaded.SetRows(rows);
-  int row = 0;
-  ParseCsv(
-      f.text,
-      [&](std::vector<std::string>& fields) {
-        if (row < rows) loaded.SetRowTexts(row, fields);
-        ++row;
-      },
-      kItemStorage);
+  loaded.SetCols(cols);
   grid = std::move(loaded);
   return {};
 }

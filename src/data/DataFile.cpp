@@ -231,12 +231,18 @@ Outcome ReadContainer(App& app, int& itemCountRead, std::string& why) {
     return Outcome::Failed;
   }
   text.reset();
-  if (std::string e = archive->Read(kGridMember, bytes, kMaxGridMemberBytes); !e.empty()) {
+  bytes = std::string();
+  // The grid member is decoded as it inflates, never held whole; a fault of
+  // the archive (checked at the member's end) goes before one of the content.
+  GridMemberDecoder decoder(archive->StatedSize(kGridMember));
+  if (std::string e = archive->ReadPieces(kGridMember, kMaxGridMemberBytes,
+                                          [&](std::string_view piece) { decoder.Feed(piece); });
+      !e.empty()) {
     why = e;
     return Outcome::Failed;
   }
   CellStore grid;
-  if (std::string e = DecodeGridMember(bytes, grid); !e.empty()) {
+  if (std::string e = decoder.Finish(grid); !e.empty()) {
     why = "wk2.tmp: " + e;
     return Outcome::Failed;
   }

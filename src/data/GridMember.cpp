@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/DataLimits.h"
+#include "platform/Cp932Table.h"
 #include "platform/Text.h"
 
 namespace talo {
@@ -13,11 +14,7 @@ namespace {
 constexpr std::string_view kHeader = "TALO-GRID 1";
 constexpr std::string_view kTrailer = "END";
 
-bool IsAscii(std::string_view s) {
-  for (unsigned char c : s)
-    if (c >= 0x80) return false;
-  return true;
-}
+bool IsAscii(std::string_view s) { return IsAsciiBytes(s); }
 
 void AppendEscaped(std::string& out, std::string_view cell) {
   for (char c : cell) {
@@ -106,66 +103,146 @@ GridMemberResult EncodeGridMember(const CellStore& grid, int rows, int cols) {
   return r;
 }
 
-std::string DecodeGridMember(std::string_view bytes, CellStore& grid) {
-  // CR, LF and TAB never occur inside a CP932 double-byte character, so the
-  // raw bytes can be split before decoding.
+// CR, LF and TAB never occur inside a CP932 double-byte character, so the
+// raw bytes split into lines before decoding.
+void GridMemberDecoder::Feed(std::string_view bytes) {
+  if (!error_.empty() || bytes.empty()) return;
+  if (step_ == Step::Done) {
+    extra_ = true;
+    return;
+  }
+  if (!carry_.empty()) {
+    // Complete the line begun in the previous piece.
+    std::size_t e;
+    if (carry_.back() == '\r' && bytes.front() == '\n') {
+      carry_.pop_back();
+      e = 0;
+      bytes.remove_prefix(1);
+    } else {
+      e = bytes.find("\r\n");
+      if (e == std::string_view::npos) {
+        carry_.append(bytes);
+        return;
+      }
+      carry_.append(bytes.substr(0, e));
+      bytes.remove_prefix(e + 2);
+    }
+    std::string line = std::move(carry_);
+    carry_.clear();
+    error_ = Line(line);
+    if (!error_.empty()) return;
+  }
   std::size_t pos = 0;
-  auto nextLine = [&](std::string_view& line) {
-    if (pos >= bytes.size()) return false;
-    std::size_t e = bytes.find("\r\n", pos);
-    if (e == std::string_view::npos) return false;  // every line ends in CR LF
-    line = bytes.substr(pos, e - pos);
+  while (pos < bytes.size()) {
+    if (step_ == Step::Done) {
+      extra_ = true;
+      return;
+    }
+    const std::size_t e = bytes.find("\r\n", pos);
+    if (e == std::string_view::npos) {
+      carry_.assign(bytes.substr(pos));
+      return;
+    }
+    error_ = Line(bytes.substr(pos, e - pos));
+    if (!error_.empty()) return;
     pos = e + 2;
-    return true;
-  };
-  std::string_view line;
-  if (!nextLine(line) || line != kHeader) return "グリッドデータの見出しがありません";
-  if (!nextLine(line)) return "グリッドデータの行数・列数がありません";
-  std::size_t blank = line.find(' ');
-  auto rows = blank == std::string_view::npos ? std::nullopt : Count(line.substr(0, blank));
-  auto cols = blank == std::string_view::npos ? std::nullopt : Count(line.substr(blank + 1));
-  if (!rows || !cols) return "グリッドデータの行数・列数が不正です";
-  // A data set holds at most 9999 records of 512 items.
-  if (*rows > kMaxRecords + 1) return "グリッドデータの行数が" + std::to_string(kMaxRecords + 1) + "を越えています";
-  if (*cols > kItemStorage) return "グリッドデータの列数が" + std::to_string(kItemStorage) + "を越えています";
-  // A row needs at least its line end: counts beyond the data are damage.
-  if (static_cast<std::size_t>(*rows) > bytes.size() || static_cast<std::size_t>(*cols) > bytes.size())
-    return "グリッドデータの行数・列数が内容と合いません";
+  }
+}
 
-  // Rows go straight into a fresh store, one reused row buffer, so that a
-  // full-size grid never exists twice as separate strings.
-  CellStore loaded;
-  loaded.SetCols(*cols);
-  loaded.SetRows(*rows);
-  std::vector<std::string> texts(static_cast<std::size_t>(*cols));
-  for (int row = 0; row < *rows; ++row) {
-    if (!nextLine(line)) return "グリッドデータの行が足りません (" + std::to_string(row) + "行目)";
-    std::string decoded;
-    if (!IsAscii(line)) {
+std::string GridMemberDecoder::Line(std::string_view line) {
+  switch (step_) {
+    case Step::Header:
+      if (line != kHeader) return "グリッドデータの見出しがありません";
+      step_ = Step::Counts;
+      return {};
+    case Step::Counts: {
+      std::size_t blank = line.find(' ');
+      auto rows = blank == std::string_view::npos ? std::nullopt : Count(line.substr(0, blank));
+      auto cols = blank == std::string_view::npos ? std::nullopt : Count(line.substr(blank + 1));
+      if (!rows || !cols) return "グリッドデータの行数・列数が不正です";
+      // A data set holds at most 9999 records of 512 items.
+      if (*rows > kMaxRecords + 1) return "グリッドデータの行数が" + std::to_string(kMaxRecords + 1) + "を越えています";
+      if (*cols > kItemStorage) return "グリッドデータの列数が" + std::to_string(kItemStorage) + "を越えています";
+      // A row needs at least its line end: counts beyond the data are damage.
+      if (static_cast<std::uint64_t>(*rows) > totalBytes_ || static_cast<std::uint64_t>(*cols) > totalBytes_)
+        return "グリッドデータの行数・列数が内容と合いません";
+      rows_ = *rows;
+      cols_ = *cols;
+      loaded_.SetCols(cols_);
+      loaded_.SetRows(rows_);
+      step_ = rows_ > 0 ? Step::Rows : Step::Trailer;
+      return {};
+    }
+    case Step::Rows: {
+      std::string e = Row(line);
+      if (!e.empty()) return e;
+      if (++row_ == rows_) step_ = Step::Trailer;
+      return {};
+    }
+    case Step::Trailer:
+      if (line != kTrailer) return "グリッドデータの終わりが不正です";
+      step_ = Step::Done;
+      return {};
+    case Step::Done: extra_ = true; return {};
+  }
+  return {};
+}
+
+// One grid row: decoded as a whole line, then split at TAB and unescaped
+// straight into the row buffer of the store.
+std::string GridMemberDecoder::Row(std::string_view line) {
+  const int row = row_;
+  if (!IsAscii(line)) {
+    decoded_.clear();
+    if (!AppendCp932AsUtf8(line, decoded_)) {
       std::string err;
       auto d = DecodeCp932(line, &err);
       if (!d) return "グリッドデータ " + std::to_string(row) + "行目: " + err;
-      decoded = std::move(*d);
-      line = decoded;
+      decoded_ = std::move(*d);
     }
-    std::size_t start = 0;
-    for (int col = 0; col < *cols; ++col) {
-      std::size_t tab = line.find('\t', start);
-      bool last = col + 1 == *cols;
-      if (last != (tab == std::string_view::npos))
-        return "グリッドデータ " + std::to_string(row) + "行目の列数が合いません";
-      std::string_view field = line.substr(start, last ? std::string_view::npos : tab - start);
-      if (!Unescape(field, texts[static_cast<std::size_t>(col)]))
-        return "グリッドデータ " + std::to_string(row) + "行目に不正な文字があります";
-      start = tab + 1;
-    }
-    if (*cols == 0 && !line.empty()) return "グリッドデータ " + std::to_string(row) + "行目の列数が合いません";
-    loaded.SetRowTexts(row, texts);
+    line = decoded_;
   }
-  if (!nextLine(line) || line != kTrailer || pos != bytes.size()) return "グリッドデータの終わりが不正です";
-
-  grid = std::move(loaded);
+  texts_.clear();
+  ends_.clear();
+  std::size_t start = 0;
+  for (int col = 0; col < cols_; ++col) {
+    const std::size_t tab = line.find('\t', start);
+    const bool last = col + 1 == cols_;
+    if (last != (tab == std::string_view::npos)) return "グリッドデータ " + std::to_string(row) + "行目の列数が合いません";
+    std::string_view field = line.substr(start, last ? std::string_view::npos : tab - start);
+    if (field.find('\\') == std::string_view::npos) {
+      texts_.append(field);
+    } else {
+      std::string cell;
+      if (!Unescape(field, cell)) return "グリッドデータ " + std::to_string(row) + "行目に不正な文字があります";
+      texts_.append(cell);
+    }
+    ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
+    start = tab + 1;
+  }
+  if (cols_ == 0 && !line.empty()) return "グリッドデータ " + std::to_string(row) + "行目の列数が合いません";
+  loaded_.SetRowCells(row, texts_, ends_);
   return {};
+}
+
+std::string GridMemberDecoder::Finish(CellStore& grid) {
+  if (!error_.empty()) return error_;
+  switch (step_) {
+    case Step::Header: return "グリッドデータの見出しがありません";
+    case Step::Counts: return "グリッドデータの行数・列数がありません";
+    case Step::Rows: return "グリッドデータの行が足りません (" + std::to_string(row_) + "行目)";
+    case Step::Trailer: return "グリッドデータの終わりが不正です";
+    case Step::Done: break;
+  }
+  if (extra_ || !carry_.empty()) return "グリッドデータの終わりが不正です";
+  grid = std::move(loaded_);
+  return {};
+}
+
+std::string DecodeGridMember(std::string_view bytes, CellStore& grid) {
+  GridMemberDecoder decoder(bytes.size());
+  decoder.Feed(bytes);
+  return decoder.Finish(grid);
 }
 
 }  // namespace talo

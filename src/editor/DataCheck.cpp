@@ -1,6 +1,7 @@
 #include "editor/DataCheck.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/Progress.h"
 #include "app/StatusLog.h"
@@ -32,10 +33,15 @@ void CheckAllData(App& app, Ui& ui) {
     StatusLogAppend(app, ui, pending);
     pending.clear();
   };
+  // Most values are accepted as they stand; only the others go through the
+  // full check, which also gives the error text.
+  std::vector<QuickAccept> quick;
+  quick.reserve(static_cast<std::size_t>(std::max(items, 0)));
+  for (int i = 1; i <= items; ++i) quick.emplace_back(app.Doc.ItemTable[static_cast<std::size_t>(i)]);
   for (int r = 1; r <= app.Doc.NEntRec; ++r) {
     for (int i = 1; i <= items; ++i) {
       std::string_view cell = app.Doc.Cells.Text(r, i);
-      if (cell.empty()) continue;  // accepted at once
+      if (quick[static_cast<std::size_t>(i) - 1](cell)) continue;
       value.assign(cell);
       std::string error = ValidateValue(app.Doc.ItemTable, value, i);
       if (error.empty()) continue;

@@ -473,6 +473,74 @@ std::string CheckCodePage(std::string& value) {
   return {};
 }
 
+QuickAccept::QuickAccept(const ItemDef& item) : item_(&item) {
+  if (IsRangeType(item.Type)) {
+    minText_ = std::string(TrimView(item.MinValue()));
+    maxText_ = std::string(TrimView(item.MaxValue()));
+    ranged_ = !minText_.empty() || !maxText_.empty();
+    min_ = ParseDouble(minText_);
+    max_ = ParseDouble(maxText_);
+  }
+  if (item.Type == ItemType::SaFree && item.NCode > 0) {
+    for (int k = 1; k <= item.NCode; ++k) codes_.push_back(Trim(item.Code(k).CodeValue));
+    std::sort(codes_.begin(), codes_.end());
+  }
+}
+
+// The range check of OutOfRange on a value already in its canonical form.
+bool QuickAccept::InRange(std::string_view value) const {
+  if (!ranged_) return true;
+  if (item_->Type == ItemType::Continuous) {
+    auto v = ParseDouble(value);
+    if (!v) return true;
+    if (min_ && *v < *min_) return false;
+    if (max_ && *v >= *max_) return false;
+    return true;
+  }
+  if (!minText_.empty() && value < minText_) return false;
+  if (!maxText_.empty() && value >= maxText_) return false;
+  return true;
+}
+
+bool QuickAccept::operator()(std::string_view v) const {
+  const ItemDef& d = *item_;
+  if (v.empty()) return true;
+  // Blanks at either end are trimmed by the full check.
+  if (v.front() == ' ' || v.back() == ' ') return false;
+  // Characters under another code point than CP932 holds them are folded
+  // by the full check first.
+  if (HasCp932Variant(v)) return false;
+  if (v == d.Missing || (d.NotAppl != d.Missing && v == d.NotAppl)) return true;
+  switch (d.Type) {
+    case ItemType::Text: return FitsCp932(v) && InRange(v);
+    case ItemType::Continuous: return IsCanonicalDecimal(v) && InRange(v);
+    case ItemType::SaFixed: {
+      // Digits without a leading zero stay as they are.
+      if (v.front() == '0' || v.size() > 9) return false;
+      for (char c : v)
+        if (!IsDigit(c)) return false;
+      if (d.NCode <= 0) return true;
+      const long n = *SmallNumber(v);
+      return n >= 1 && n <= d.NCode;
+    }
+    case ItemType::SaFree:
+      return FitsCp932(v) && (d.NCode <= 0 || std::binary_search(codes_.begin(), codes_.end(), v));
+    case ItemType::MaNumeric:
+      // Digits, commas and dashes pass the character filter unchanged.
+      for (char c : v)
+        if (!IsDigit(c) && c != ',' && c != '-') return false;
+      return CanonicalMaList(v, d.NCode).has_value();
+    case ItemType::MaMark:
+      if (static_cast<int>(v.size()) != d.NCode) return false;
+      for (char c : v)
+        if (c != '1' && c != '2') return false;
+      return true;
+    case ItemType::Date: return IsCanonicalDate(v) && InRange(v);
+    case ItemType::Time: return IsCanonicalTime(v) && InRange(v);
+    default: return false;
+  }
+}
+
 std::string AddTimes(std::string_view a, std::string_view b) {
   long total = SignedSeconds(a) + SignedSeconds(b);
   return TimeFromSeconds(total);

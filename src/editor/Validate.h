@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
 #include <vector>
 
 #include "data/ItemTable.h"
@@ -25,6 +26,27 @@ std::string ValidateValue(const std::vector<ItemDef>& table, std::string& value,
 // and a character that a data file cannot hold at all gives
 // "不適切文字 [value]". Empty when the text can be taken.
 std::string CheckCodePage(std::string& value);
+
+// The data check's screen of one item: it accepts at once the values that
+// ValidateValue accepts as they stand in their usual form (a code, a plain
+// decimal, a date as yyyy/mm/dd, a missing-value text, ...) and sends every
+// other value on to ValidateValue. It never accepts a value ValidateValue
+// refuses.
+class QuickAccept {
+ public:
+  explicit QuickAccept(const ItemDef& item);
+  // True when the value is surely accepted; false means "check it fully".
+  bool operator()(std::string_view value) const;
+
+ private:
+  bool InRange(std::string_view value) const;
+
+  const ItemDef* item_;
+  bool ranged_ = false;  // a range type with a minimum or a maximum
+  std::string minText_, maxText_;
+  std::optional<double> min_, max_;
+  std::vector<std::string> codes_;  // SA free: the trimmed code values, sorted
+};
 
 // General number format of a continuous value: at most 15 significant
 // digits, exponent form "1E+20" / "1E-05" for large and small magnitudes.

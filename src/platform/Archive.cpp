@@ -119,12 +119,59 @@ std::string ArchiveReader::ReadPrefix(std::string_view name, std::string& out, s
   return ReadUpTo(name, out, count, false);
 }
 
-std::string ArchiveReader::ReadUpTo(std::string_view name, std::string& out, std::uint64_t limit,
-                                    bool refuseLarger) const {
-  out.clear();
+std::int64_t ArchiveReader::IndexOf(std::string_view name) const {
   zip_int64_t idx = -1;
   for (int k = 0; k < MemberCount(); ++k)
     if (MemberName(k) == name) idx = k;
+  return idx;
+}
+
+std::uint64_t ArchiveReader::StatedSize(std::string_view name) const {
+  const zip_int64_t idx = IndexOf(name);
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (idx < 0 || zip_stat_index(impl_->za, static_cast<zip_uint64_t>(idx), 0, &st) != 0) return UINT64_MAX;
+  return (st.valid & ZIP_STAT_SIZE) ? st.size : UINT64_MAX;
+}
+
+std::string ArchiveReader::ReadPieces(std::string_view name, std::uint64_t maxBytes,
+                                      const std::function<void(std::string_view)>& sink) const {
+  const zip_int64_t idx = IndexOf(name);
+  if (idx < 0) return "アーカイブにメンバーがありません: " + std::string(name);
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(impl_->za, static_cast<zip_uint64_t>(idx), 0, &st) != 0)
+    return "メンバーを読めません: " + std::string(name);
+  const std::string tooLarge = "メンバーが大きすぎます: " + std::string(name);
+  if ((st.valid & ZIP_STAT_SIZE) && st.size > maxBytes) return tooLarge;
+  zip_file_t* zf = zip_fopen_index(impl_->za, static_cast<zip_uint64_t>(idx), 0);
+  if (!zf) return "メンバーを読めません: " + std::string(name) + " (" + zip_strerror(impl_->za) + ")";
+  // Pieces small enough to stay in the processor's cache while they are used.
+  std::string piece(256u << 10, '\0');
+  std::uint64_t total = 0;
+  std::string error;
+  while (true) {
+    const zip_int64_t n = zip_fread(zf, piece.data(), piece.size());
+    if (n < 0) {
+      error = "メンバーを読めません: " + std::string(name) + " (" + zip_file_strerror(zf) + ")";
+      break;
+    }
+    if (n == 0) break;
+    total += static_cast<std::uint64_t>(n);
+    if (total > maxBytes) {
+      error = tooLarge;
+      break;
+    }
+    sink(std::string_view(piece.data(), static_cast<std::size_t>(n)));
+  }
+  zip_fclose(zf);
+  return error;
+}
+
+std::string ArchiveReader::ReadUpTo(std::string_view name, std::string& out, std::uint64_t limit,
+                                    bool refuseLarger) const {
+  out.clear();
+  const zip_int64_t idx = IndexOf(name);
   if (idx < 0) return "アーカイブにメンバーがありません: " + std::string(name);
   zip_stat_t st;
   zip_stat_init(&st);

@@ -3,6 +3,7 @@
 // members. Members are built and read in memory; member names are only
 // compared, never used to build a path.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,12 +37,23 @@ class ArchiveReader {
   // `maxBytes` (as its directory entry states it, or as it inflates) is
   // refused before it is read. Returns an error text, empty on success.
   std::string Read(std::string_view name, std::string& out, std::uint64_t maxBytes) const;
+  // Reads the member in pieces as it inflates and hands each to `sink`, so
+  // that a large member is never held whole. The same size limit as Read;
+  // the last piece has passed when the member's checksum is verified, so a
+  // reader keeps what it built until this returns without error. Returns an
+  // error text of the archive, empty on success.
+  std::string ReadPieces(std::string_view name, std::uint64_t maxBytes,
+                         const std::function<void(std::string_view)>& sink) const;
+  // The size of the member as its directory entry states it (UINT64_MAX
+  // when unknown).
+  std::uint64_t StatedSize(std::string_view name) const;
   // Reads at most the first `count` bytes of the member, whatever its size.
   std::string ReadPrefix(std::string_view name, std::string& out, std::size_t count) const;
 
  private:
   struct Impl;
   explicit ArchiveReader(std::unique_ptr<Impl> impl);
+  std::int64_t IndexOf(std::string_view name) const;
   std::string ReadUpTo(std::string_view name, std::string& out, std::uint64_t limit, bool refuseLarger) const;
   std::unique_ptr<Impl> impl_;
 };

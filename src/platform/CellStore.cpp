@@ -52,11 +52,6 @@ void CellStore::SetCols(int cols) {
   columns_.resize(static_cast<std::size_t>(cols_));
 }
 
-std::string_view CellStore::Text(int row, int col) const {
-  if (!Inside(row, col) || row >= static_cast<int>(data_.size())) return {};
-  return data_[static_cast<std::size_t>(row)].Cell(col);
-}
-
 void CellStore::SetText(int row, int col, std::string_view text) {
   if (!Inside(row, col)) return;
   if (row >= static_cast<int>(data_.size())) {
@@ -82,6 +77,19 @@ void CellStore::SetRowTexts(int row, const std::vector<std::string>& texts) {
   while (!fresh.ends.empty() &&
          (fresh.ends.size() == 1 ? fresh.ends[0] == 0 : fresh.ends.back() == fresh.ends[fresh.ends.size() - 2]))
     fresh.ends.pop_back();
+  data_[static_cast<std::size_t>(row)] = std::move(fresh);
+}
+
+void CellStore::SetRowCells(int row, std::string_view texts, const std::vector<std::uint32_t>& ends) {
+  if (row < 0 || row >= rows_) return;
+  if (row >= static_cast<int>(data_.size())) data_.resize(static_cast<std::size_t>(row) + 1);
+  std::size_t n = std::min(ends.size(), static_cast<std::size_t>(cols_));
+  // Trailing empty cells need no entry.
+  while (n > 0 && ends[n - 1] == (n >= 2 ? ends[n - 2] : 0)) --n;
+  const std::size_t bytes = n == 0 ? 0 : std::min<std::size_t>(ends[n - 1], texts.size());
+  RowData fresh;
+  fresh.ends.assign(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(n));
+  fresh.data.assign(texts.substr(0, bytes));
   data_[static_cast<std::size_t>(row)] = std::move(fresh);
 }
 

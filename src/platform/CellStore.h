@@ -57,12 +57,19 @@ class CellStore {
   void SetFixedCols(int n) { fixedCols_ = n; }
 
   // Text of a cell; empty outside the grid.
-  std::string_view Text(int row, int col) const;
+  std::string_view Text(int row, int col) const {
+    if (!Inside(row, col) || row >= static_cast<int>(data_.size())) return {};
+    return data_[static_cast<std::size_t>(row)].Cell(col);
+  }
   std::string TextCopy(int row, int col) const { return std::string(Text(row, col)); }
   // Ignored outside the grid.
   void SetText(int row, int col, std::string_view text);
   // Replaces a whole row's texts from column 0 on (faster than cell by cell).
   void SetRowTexts(int row, const std::vector<std::string>& texts);
+  // The same from the texts back to back in `texts` and the end offset of
+  // each in `ends`, as a row is stored: the readers build rows this way
+  // without a string per cell.
+  void SetRowCells(int row, std::string_view texts, const std::vector<std::uint32_t>& ends);
   // True when the row has no text in columns [fromCol, toCol].
   bool RowBlank(int row, int fromCol, int toCol, bool trimBlanks = true) const;
 

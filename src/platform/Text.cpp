@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Cp932Table.h"
 #include "platform/SafeFile.h"
 #include "platform/TextLimits.h"
 
@@ -36,16 +37,18 @@ Converter OpenCp932() {
   return conv;
 }
 
-bool IsAscii(std::string_view s) {
-  for (unsigned char c : s)
-    if (c >= 0x80) return false;
-  return true;
-}
+bool IsAscii(std::string_view s) { return IsAsciiBytes(s); }
 
 }  // namespace
 
 std::optional<std::string> DecodeCp932(std::string_view bytes, std::string* error) {
   if (IsAscii(bytes)) return std::string(bytes);
+  {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    if (AppendCp932AsUtf8(bytes, out)) return out;
+  }
+  // Not CP932: the converter names the place.
   Converter conv = OpenCp932();
   if (!conv) {
     if (error) *error = "CP932変換を開けません";
@@ -210,12 +213,7 @@ bool HasCp932Variant(std::string_view utf8) {
 
 TextFile ReadCp932File(const std::string& path) { return ReadCp932File(path, kMaxTextFileBytes); }
 
-namespace {
-
-// Reads a whole file of at most maxBytes and decodes it; the file is
-// refused before reading when it is larger.
-template <class Decode>
-TextFile ReadDecodedFile(const std::string& path, std::uint64_t maxBytes, Decode decode) {
+TextFile ReadFileBytes(const std::string& path, std::uint64_t maxBytes) {
   TextFile result;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -256,13 +254,27 @@ TextFile ReadDecodedFile(const std::string& path, std::uint64_t maxBytes, Decode
     return result;
   }
   bytes.resize(total);
+  result.ok = true;
+  result.text = std::move(bytes);
+  return result;
+}
+
+namespace {
+
+// Reads a whole file and decodes it; see ReadFileBytes for the limit.
+template <class Decode>
+TextFile ReadDecodedFile(const std::string& path, std::uint64_t maxBytes, Decode decode) {
+  TextFile result = ReadFileBytes(path, maxBytes);
+  if (!result.ok) return result;
   std::string err;
-  auto text = decode(bytes, &err);
+  auto text = decode(result.text, &err);
+  result.text.clear();
+  result.text.shrink_to_fit();
   if (!text) {
+    result.ok = false;
     result.error = path + ": " + err;
     return result;
   }
-  result.ok = true;
   result.text = std::move(*text);
   return result;
 }
@@ -456,14 +468,20 @@ std::string Excerpt(std::string_view utf8, std::size_t maxCodePoints) {
 namespace talo {
 namespace {
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
 // The offset of the first byte that is not part of well-formed UTF-8, or
 // npos when there is none.
 std::size_t FirstBadUtf8Byte(std::string_view bytes) {
   const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
   const auto length = static_cast<int32_t>(bytes.size());
   for (int32_t i = 0; i < length;) {
+    // Runs of ASCII eight bytes at a time.
+    while (length - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, s + i, 8);
+      if (word & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i >= length) break;
     const int32_t start = i;
     UChar32 c = 0;
     U8_NEXT(s, i, length, c);
@@ -477,12 +495,12 @@ std::size_t FirstBadUtf8Byte(std::string_view bytes) {
 bool IsValidUtf8(std::string_view bytes) { return FirstBadUtf8Byte(bytes) == std::string_view::npos; }
 
 std::optional<std::string> DecodeCsvBytes(std::string_view bytes, std::string* error) {
-  if (bytes.starts_with(kUtf8Bom)) {
-    bytes.remove_prefix(kUtf8Bom.size());
+  if (bytes.starts_with(kUtf8ByteOrderMark)) {
+    bytes.remove_prefix(kUtf8ByteOrderMark.size());
     const std::size_t bad = FirstBadUtf8Byte(bytes);
     if (bad == std::string_view::npos) return std::string(bytes);
     if (error)
-      *error = "UTF-8として読めないバイトがあります (位置 " + std::to_string(bad + kUtf8Bom.size()) + ")";
+      *error = "UTF-8として読めないバイトがあります (位置 " + std::to_string(bad + kUtf8ByteOrderMark.size()) + ")";
     return std::nullopt;
   }
   if (!IsAscii(bytes) && IsValidUtf8(bytes)) return std::string(bytes);
@@ -496,7 +514,7 @@ TextFile ReadCsvTextFile(const std::string& path, std::uint64_t maxBytes) {
 std::optional<std::string> EncodeCsvText(std::string_view utf8, CsvEncoding encoding, std::string* badChar) {
   switch (encoding) {
     case CsvEncoding::Utf8: return std::string(utf8);
-    case CsvEncoding::Utf8Bom: return std::string(kUtf8Bom) + std::string(utf8);
+    case CsvEncoding::Utf8Bom: return std::string(kUtf8ByteOrderMark) + std::string(utf8);
     case CsvEncoding::Cp932: break;
   }
   return EncodeCp932(utf8, badChar);

@@ -100,6 +100,9 @@ namespace talo {
 // as current spreadsheets write it, with or without the byte-order mark.
 enum class CsvEncoding { Cp932, Utf8, Utf8Bom };
 
+// The byte-order mark a UTF-8 file may start with.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing beyond U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

@@ -18,6 +18,10 @@ inline constexpr std::uint64_t kMaxTextFileBytes = 16ull << 20;
 // `maxBytes` is refused unread.
 TextFile ReadCp932File(const std::string& path, std::uint64_t maxBytes);
 
+// Reads the bytes of a whole file as they are (`text` holds them); a file
+// larger than `maxBytes` is refused unread.
+TextFile ReadFileBytes(const std::string& path, std::uint64_t maxBytes);
+
 // At most the first `maxCodePoints` characters of a text, with "…" added
 // when it was longer.
 std::string Excerpt(std::string_view utf8, std::size_t maxCodePoints = 40);

@@ -392,3 +392,80 @@ TEST(ValidateValue, StoredFormsAgreeWithTheFullConversion) {
 
 }  // namespace
 }  // namespace talo
+
+namespace talo {
+namespace {
+
+// The data check's screen accepts only what the full check accepts: items
+// of every type, with codes, missing texts and ranges, against hand-picked
+// values and many generated ones.
+TEST(QuickAccept, NeverAcceptsWhatTheFullCheckRefuses) {
+  std::vector<ItemDef> items;
+  for (int type = ItemType::Text; type <= ItemType::Time; ++type) {
+    items.push_back(MakeItem(type, type == ItemType::MaMark ? 3 : 5, "9", "*"));
+    items.push_back(MakeItem(type, 0, "", ""));
+  }
+  auto ranged = [&](int type, const char* lo, const char* hi) {
+    ItemDef d = MakeItem(type, 3, "-");
+    d.Code(1).CodeValue = lo;
+    d.Code(2).CodeValue = hi;
+    items.push_back(d);
+  };
+  ranged(ItemType::Continuous, " 10 ", "20.5");
+  ranged(ItemType::Continuous, "", "abc");
+  ranged(ItemType::Date, "2020/01/01", "");
+  ranged(ItemType::Time, "", "12:00:00");
+  ranged(ItemType::Text, "b", "m");
+  ItemDef free = MakeItem(ItemType::SaFree, 3, "欠損");
+  free.Code(1).CodeValue = " A ";
+  free.Code(2).CodeValue = "12";
+  free.Code(3).CodeValue = "";
+  items.push_back(free);
+  items.push_back(MakeItem(ItemType::Text, 0, "〜"));  // a missing text the check folds
+
+  std::vector<std::string> values = {"1", "5", "6", "0", "01", "10", "1234567890", "9", "*", " 1", "1 ", "1.5",
+                                     "-0", "-0.5", "0.0001", "0.00001", "15.", ".5", "1E5", "1e5", "123456789012345",
+                                     "1234567890123456", "2024/02/29", "2023/02/29", "2024/13/01", "20240101",
+                                     "12:34:56", "-12:34:56", "12:60:00", "24:00:00", "1,3", "1-3", "3-1", "1,1",
+                                     "1-", "-5", ",", "121", "122", "12", "A", "a", "b", "m", "l", "欠損", "１", "〜", "～", "欠損〜", "😀",
+                                     "￮", "−1", "¢"};
+  std::uint32_t seed = 12345;
+  const std::string alphabet = "0123456789-,./:E 12";
+  for (int n = 0; n < 20000; ++n) {
+    std::string v;
+    seed = seed * 1664525u + 1013904223u;
+    const int length = static_cast<int>(seed >> 28) % 11;
+    for (int k = 0; k < length; ++k) {
+      seed = seed * 1664525u + 1013904223u;
+      v += alphabet[(seed >> 24) % alphabet.size()];
+    }
+    values.push_back(v);
+  }
+  int accepted = 0;
+  for (const ItemDef& item : items) {
+    const QuickAccept quick(item);
+    for (const std::string& v : values) {
+      if (!quick(v)) continue;
+      ++accepted;
+      std::string copy = v;
+      EXPECT_EQ(ValidateValue(item, copy), "") << "type " << item.Type << " '" << v << "'";
+    }
+  }
+  EXPECT_GT(accepted, 1000);
+}
+
+TEST(QuickAccept, TakesTheUsualFormsOfEveryType) {
+  const std::pair<int, const char*> usual[] = {
+      {ItemType::Text, "東京"},       {ItemType::Continuous, "165.3"}, {ItemType::SaFixed, "3"},
+      {ItemType::MaNumeric, "1-3,5"}, {ItemType::MaMark, "12121"},     {ItemType::Date, "2024/05/01"},
+      {ItemType::Time, "08:30:00"},   {ItemType::SaFree, "x"},
+  };
+  for (const auto& [type, value] : usual) {
+    const ItemDef item = MakeItem(type, type == ItemType::SaFree ? 0 : 5, "9");
+    EXPECT_TRUE(QuickAccept(item)(value)) << type << " " << value;
+    EXPECT_TRUE(QuickAccept(item)("9")) << type;
+  }
+}
+
+}  // namespace
+}  // namespace talo

@@ -1,0 +1,199 @@
+#include "platform/Cp932Table.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace talo {
+namespace {
+
+// One character: its UTF-8 bytes, or len 0 when the bytes are no character.
+struct Entry {
+  char bytes[7] = {};
+  std::uint8_t len = 0;
+};
+using Row = std::array<Entry, 256>;
+
+struct ConverterDeleter {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+
+// The converter's result for a one- or two-byte sequence as one entry.
+Entry Convert(UConverter* conv, const char* in, int32_t n) {
+  Entry e;
+  if (!conv) return e;
+  UChar u[4];
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_reset(conv);
+  const int32_t count = ucnv_toUChars(conv, u, 4, in, n, &status);
+  if (U_FAILURE(status) || count < 1) return e;
+  std::int32_t len = 0;
+  bool bad = false;
+  for (int32_t i = 0; i < count;) {
+    UChar32 c;
+    U16_NEXT(u, i, count, c);
+    if (U_IS_SURROGATE(c)) return Entry{};
+    U8_APPEND(reinterpret_cast<std::uint8_t*>(e.bytes), len, static_cast<int32_t>(sizeof e.bytes), c, bad);
+    if (bad) return Entry{};
+  }
+  e.len = static_cast<std::uint8_t>(len);
+  return e;
+}
+
+std::unique_ptr<UConverter, ConverterDeleter> OpenConverter() {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UConverter, ConverterDeleter> conv(ucnv_open("windows-31j", &status));
+  if (U_FAILURE(status)) return nullptr;
+  ucnv_setToUCallBack(conv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  return conv;
+}
+
+struct Tables {
+  Row single;                  // characters of one byte
+  bool lead[256] = {};         // bytes that are no character of one byte
+  bool plain[256] = {};        // bytes that stand for themselves
+  std::once_flag rowOnce[256];
+  std::unique_ptr<Row> pair[256];  // by first byte, filled on first use
+
+  Tables() {
+    auto conv = OpenConverter();
+    for (int b = 0; b < 256; ++b) {
+      const char in[1] = {static_cast<char>(b)};
+      single[static_cast<std::size_t>(b)] = Convert(conv.get(), in, 1);
+      const Entry& e = single[static_cast<std::size_t>(b)];
+      plain[b] = e.len == 1 && static_cast<unsigned char>(e.bytes[0]) == b;
+      // Any other byte can only start a character of two bytes; the row of
+      // its second bytes tells which complete one.
+      lead[b] = e.len == 0;
+    }
+  }
+
+  const Row& Pair(unsigned char first) {
+    std::call_once(rowOnce[first], [&] {
+      auto row = std::make_unique<Row>();
+      auto conv = OpenConverter();
+      for (int t = 0; t < 256; ++t) {
+        const char in[2] = {static_cast<char>(first), static_cast<char>(t)};
+        (*row)[static_cast<std::size_t>(t)] = Convert(conv.get(), in, 2);
+      }
+      pair[first] = std::move(row);
+    });
+    return *pair[first];
+  }
+};
+
+Tables& Table() {
+  static Tables tables;
+  return tables;
+}
+
+// Walks the bytes; `emit` receives each run of bytes that stand for
+// themselves and each character's entry.
+template <class Plain, class Char>
+bool Walk(std::string_view bytes, Plain plainRun, Char character) {
+  Tables& t = Table();
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (i < n) {
+    std::size_t j = i;
+    while (j < n && t.plain[p[j]]) ++j;
+    if (j > i) plainRun(bytes.data() + i, j - i);
+    i = j;
+    if (i >= n) break;
+    const unsigned char b = p[i];
+    if (t.lead[b]) {
+      if (i + 1 >= n) return false;
+      const Entry& e = t.Pair(b)[p[i + 1]];
+      if (e.len == 0) return false;
+      character(e);
+      i += 2;
+    } else {
+      const Entry& e = t.single[b];
+      if (e.len == 0) return false;
+      character(e);
+      ++i;
+    }
+  }
+  return true;
+}
+
+// Which characters of the basic plane the converter encodes, by blocks of
+// 256 filled on first use.
+struct EncodableMap {
+  std::once_flag once[256];
+  std::array<bool, 256> block[256];
+
+  bool Holds(char32_t c) {
+    const std::size_t hi = c >> 8;
+    std::call_once(once[hi], [&] {
+      UErrorCode status = U_ZERO_ERROR;
+      std::unique_ptr<UConverter, ConverterDeleter> conv(ucnv_open("windows-31j", &status));
+      if (U_SUCCESS(status))
+        ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+      for (std::size_t lo = 0; lo < 256; ++lo) {
+        const UChar u = static_cast<UChar>(hi << 8 | lo);
+        bool ok = false;
+        if (conv && !U16_IS_SURROGATE(u) && u != 0xFFFD) {
+          char out[8];
+          UErrorCode s = U_ZERO_ERROR;
+          ucnv_reset(conv.get());
+          ucnv_fromUChars(conv.get(), out, sizeof out, &u, 1, &s);
+          ok = U_SUCCESS(s);
+        }
+        block[hi][lo] = ok;
+      }
+    });
+    return block[hi][c & 0xFF];
+  }
+};
+
+}  // namespace
+
+std::optional<bool> Cp932HoldsAll(std::string_view utf8) {
+  static EncodableMap map;
+  const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
+  const auto length = static_cast<std::int32_t>(utf8.size());
+  for (std::int32_t i = 0; i < length;) {
+    if (s[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    UChar32 c = 0;
+    U8_NEXT(s, i, length, c);
+    if (c < 0 || c > 0xFFFF) return std::nullopt;
+    if (!map.Holds(static_cast<char32_t>(c))) return false;
+  }
+  return true;
+}
+
+bool IsAsciiBytes(std::string_view s) {
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  return true;
+}
+
+bool AppendCp932AsUtf8(std::string_view bytes, std::string& out) {
+  return Walk(
+      bytes, [&](const char* s, std::size_t n) { out.append(s, n); },
+      [&](const Entry& e) { out.append(e.bytes, e.len); });
+}
+
+bool IsCp932(std::string_view bytes) {
+  return Walk(
+      bytes, [](const char*, std::size_t) {}, [](const Entry&) {});
+}
+
+}  // namespace talo

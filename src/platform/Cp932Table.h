@@ -1,0 +1,34 @@
+#pragma once
+// CP932 to UTF-8 through a table of every one- and two-byte character. The
+// table is filled from the ICU converter, one lead byte at a time on first
+// use, so it gives exactly the characters the converter gives, many times
+// faster than converting through UTF-16 (the large files are decoded field
+// by field while they are read).
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talo {
+
+// Appends the UTF-8 text of CP932 bytes to `out`, every byte through the
+// table (also the bytes below 0x80, which the converter maps as it does).
+// False when the bytes are not CP932: a byte no character starts with, a
+// second byte that completes no character, a first byte at the end. `out`
+// then holds what was decoded before that place.
+bool AppendCp932AsUtf8(std::string_view bytes, std::string& out);
+
+// True when no byte is beyond ASCII (eight bytes at a time).
+bool IsAsciiBytes(std::string_view bytes);
+
+// True when the bytes are CP932 throughout (as AppendCp932AsUtf8 would
+// decode them), without building the text.
+bool IsCp932(std::string_view bytes);
+
+// Whether CP932 can hold every character of UTF-8 text, told by a map of
+// the characters of the basic plane that the converter encodes (filled one
+// block of 256 at a time on first use). nullopt when the map cannot tell (a
+// character beyond the basic plane, bytes that are not UTF-8): the converter
+// decides those.
+std::optional<bool> Cp932HoldsAll(std::string_view utf8);
+
+}  // namespace talo
