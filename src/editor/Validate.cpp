@@ -508,11 +508,10 @@ bool QuickAccept::operator()(std::string_view v) const {
   // Blanks at either end are trimmed by the full check.
   if (v.front() == ' ' || v.back() == ' ') return false;
   // Characters under another code point than CP932 holds them are folded
-  // by the full check first.
-  if (HasCp932Variant(v)) return false;
-  if (v == d.Missing || (d.NotAppl != d.Missing && v == d.NotAppl)) return true;
+  // by the full check first (the other types' usual forms are ASCII).
+  if (v == d.Missing || (d.NotAppl != d.Missing && v == d.NotAppl)) return !HasCp932Variant(v);
   switch (d.Type) {
-    case ItemType::Text: return FitsCp932(v) && InRange(v);
+    case ItemType::Text: return !HasCp932Variant(v) && FitsCp932(v) && InRange(v);
     case ItemType::Continuous: return IsCanonicalDecimal(v) && InRange(v);
     case ItemType::SaFixed: {
       // Digits without a leading zero stay as they are.
@@ -524,7 +523,7 @@ bool QuickAccept::operator()(std::string_view v) const {
       return n >= 1 && n <= d.NCode;
     }
     case ItemType::SaFree:
-      return FitsCp932(v) && (d.NCode <= 0 || std::binary_search(codes_.begin(), codes_.end(), v));
+      return !HasCp932Variant(v) && FitsCp932(v) && (d.NCode <= 0 || std::binary_search(codes_.begin(), codes_.end(), v));
     case ItemType::MaNumeric:
       // Digits, commas and dashes pass the character filter unchanged.
       for (char c : v)

@@ -206,7 +206,7 @@ bool HasCp932Variant(std::string_view utf8) {
     const unsigned char c = static_cast<unsigned char>(utf8[i]);
     if (c != 0xC2 && c != 0xE2 && c != 0xE3) continue;
     for (const Variant& v : kCp932Variants)
-      if (utf8.compare(i, v.from.size(), v.from) == 0) return true;
+      if (static_cast<unsigned char>(v.from[0]) == c && utf8.compare(i, v.from.size(), v.from) == 0) return true;
   }
   return false;
 }
