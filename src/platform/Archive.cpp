@@ -134,18 +134,32 @@ std::uint64_t ArchiveReader::StatedSize(std::string_view name) const {
   return (st.valid & ZIP_STAT_SIZE) ? st.size : UINT64_MAX;
 }
 
+namespace {
+
+std::string TooLarge(std::string_view name) { return "メンバーが大きすぎます: " + std::string(name); }
+
+// Opens member `idx` (`name` for messages) for reading, refusing it when
+// its stated size is over `limit` and `refuseLarger` is set.
+std::string OpenMember(zip_t* za, zip_int64_t idx, std::string_view name, std::uint64_t limit, bool refuseLarger,
+                       zip_stat_t& st, zip_file_t*& zf) {
+  if (idx < 0) return "アーカイブにメンバーがありません: " + std::string(name);
+  zip_stat_init(&st);
+  if (zip_stat_index(za, static_cast<zip_uint64_t>(idx), 0, &st) != 0)
+    return "メンバーを読めません: " + std::string(name);
+  if (refuseLarger && (st.valid & ZIP_STAT_SIZE) && st.size > limit) return TooLarge(name);
+  zf = zip_fopen_index(za, static_cast<zip_uint64_t>(idx), 0);
+  if (!zf) return "メンバーを読めません: " + std::string(name) + " (" + zip_strerror(za) + ")";
+  return {};
+}
+
+}  // namespace
+
 std::string ArchiveReader::ReadPieces(std::string_view name, std::uint64_t maxBytes,
                                       const std::function<void(std::string_view)>& sink) const {
-  const zip_int64_t idx = IndexOf(name);
-  if (idx < 0) return "アーカイブにメンバーがありません: " + std::string(name);
   zip_stat_t st;
-  zip_stat_init(&st);
-  if (zip_stat_index(impl_->za, static_cast<zip_uint64_t>(idx), 0, &st) != 0)
-    return "メンバーを読めません: " + std::string(name);
-  const std::string tooLarge = "メンバーが大きすぎます: " + std::string(name);
-  if ((st.valid & ZIP_STAT_SIZE) && st.size > maxBytes) return tooLarge;
-  zip_file_t* zf = zip_fopen_index(impl_->za, static_cast<zip_uint64_t>(idx), 0);
-  if (!zf) return "メンバーを読めません: " + std::string(name) + " (" + zip_strerror(impl_->za) + ")";
+  zip_file_t* zf = nullptr;
+  if (std::string e = OpenMember(impl_->za, IndexOf(name), name, maxBytes, true, st, zf); !e.empty()) return e;
+  const std::string tooLarge = TooLarge(name);
   // Pieces small enough to stay in the processor's cache while they are used.
   std::string piece(256u << 10, '\0');
   std::uint64_t total = 0;
@@ -171,16 +185,10 @@ std::string ArchiveReader::ReadPieces(std::string_view name, std::uint64_t maxBy
 std::string ArchiveReader::ReadUpTo(std::string_view name, std::string& out, std::uint64_t limit,
                                     bool refuseLarger) const {
   out.clear();
-  const zip_int64_t idx = IndexOf(name);
-  if (idx < 0) return "アーカイブにメンバーがありません: " + std::string(name);
   zip_stat_t st;
-  zip_stat_init(&st);
-  if (zip_stat_index(impl_->za, static_cast<zip_uint64_t>(idx), 0, &st) != 0)
-    return "メンバーを読めません: " + std::string(name);
-  const std::string tooLarge = "メンバーが大きすぎます: " + std::string(name);
-  if (refuseLarger && (st.valid & ZIP_STAT_SIZE) && st.size > limit) return tooLarge;
-  zip_file_t* zf = zip_fopen_index(impl_->za, static_cast<zip_uint64_t>(idx), 0);
-  if (!zf) return "メンバーを読めません: " + std::string(name) + " (" + zip_strerror(impl_->za) + ")";
+  zip_file_t* zf = nullptr;
+  if (std::string e = OpenMember(impl_->za, IndexOf(name), name, limit, refuseLarger, st, zf); !e.empty()) return e;
+  const std::string tooLarge = TooLarge(name);
   std::string error;
   // The stated size is only a hint: the inflated bytes are counted as well.
   std::uint64_t expected = (st.valid & ZIP_STAT_SIZE) ? std::min<std::uint64_t>(st.size, limit) : 0;
