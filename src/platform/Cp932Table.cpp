@@ -5,6 +5,7 @@
 #include <unicode/utf8.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -125,32 +126,40 @@ bool Walk(std::string_view bytes, Plain plainRun, Char character) {
 }
 
 // Which characters of the basic plane the converter encodes, by blocks of
-// 256 filled on first use.
+// 256 filled on first use. A filled block is read without a lock: the value
+// check asks for every character of every text cell.
 struct EncodableMap {
-  std::once_flag once[256];
-  std::array<bool, 256> block[256];
+  std::array<std::atomic<bool>, 256> ready{};
+  std::array<std::array<bool, 256>, 256> block{};
+  std::mutex fill;
 
   bool Holds(char32_t c) {
     const std::size_t hi = c >> 8;
-    std::call_once(once[hi], [&] {
-      UErrorCode status = U_ZERO_ERROR;
-      std::unique_ptr<UConverter, ConverterDeleter> conv(ucnv_open("windows-31j", &status));
-      if (U_SUCCESS(status))
-        ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-      for (std::size_t lo = 0; lo < 256; ++lo) {
-        const UChar u = static_cast<UChar>(hi << 8 | lo);
-        bool ok = false;
-        if (conv && !U16_IS_SURROGATE(u) && u != 0xFFFD) {
-          char out[8];
-          UErrorCode s = U_ZERO_ERROR;
-          ucnv_reset(conv.get());
-          ucnv_fromUChars(conv.get(), out, sizeof out, &u, 1, &s);
-          ok = U_SUCCESS(s);
-        }
-        block[hi][lo] = ok;
-      }
-    });
+    if (!ready[hi].load(std::memory_order_acquire)) Fill(hi);
     return block[hi][c & 0xFF];
+  }
+
+ private:
+  void Fill(std::size_t hi) {
+    std::lock_guard<std::mutex> lock(fill);
+    if (ready[hi].load(std::memory_order_relaxed)) return;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UConverter, ConverterDeleter> conv(ucnv_open("windows-31j", &status));
+    if (U_SUCCESS(status))
+      ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    for (std::size_t lo = 0; lo < 256; ++lo) {
+      const UChar u = static_cast<UChar>(hi << 8 | lo);
+      bool ok = false;
+      if (conv && !U16_IS_SURROGATE(u) && u != 0xFFFD) {
+        char out[8];
+        UErrorCode s = U_ZERO_ERROR;
+        ucnv_reset(conv.get());
+        ucnv_fromUChars(conv.get(), out, sizeof out, &u, 1, &s);
+        ok = U_SUCCESS(s);
+      }
+      block[hi][lo] = ok;
+    }
+    ready[hi].store(true, std::memory_order_release);
   }
 };
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/Cp932Table.h"
+#include "platform/Cp932Table.h"
 #include "platform/SafeFile.h"
 #include "platform/TextLimits.h"
 
@@ -116,47 +117,11 @@ std::optional<std::string> EncodeCp932(std::string_view utf8, std::string* badCh
   return out;
 }
 
-namespace {
-
-// The code points of the Basic Multilingual Plane that CP932 holds, found
-// once by encoding each of them (CP932 holds nothing beyond that plane).
-class Cp932Repertoire {
- public:
-  Cp932Repertoire() : bits_(0x10000 / 64, 0) {
-    Converter conv = OpenCp932();
-    if (!conv) return;
-    for (UChar c = 1; c != 0; ++c) {
-      if (U16_IS_SURROGATE(c)) continue;
-      ucnv_resetFromUnicode(conv.get());
-      char out[8];
-      char* target = out;
-      const UChar* src = &c;
-      UErrorCode status = U_ZERO_ERROR;
-      ucnv_fromUnicode(conv.get(), &target, out + sizeof out, &src, src + 1, nullptr, true, &status);
-      if (U_SUCCESS(status)) bits_[c >> 6] |= std::uint64_t{1} << (c & 63);
-    }
-    bits_[0] |= 1;  // NUL
-  }
-  bool Holds(char32_t c) const { return c < 0x10000 && (bits_[c >> 6] >> (c & 63) & 1) != 0; }
-
- private:
-  std::vector<std::uint64_t> bits_;
-};
-
-}  // namespace
-
 bool FitsCp932(std::string_view utf8) {
-  if (IsAscii(utf8)) return true;
-  // The value check asks this of every text cell: a table lookup per character.
-  static const Cp932Repertoire repertoire;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t at = i;
-    const char32_t c = NextCodePoint(utf8, i);
-    // A byte that does not begin well-formed UTF-8 comes back alone.
-    if (c >= 0x80 && i == at + 1) return false;
-    if (!repertoire.Holds(c)) return false;
-  }
-  return true;
+  // The value check asks this of every text cell: a table lookup per
+  // character. Characters beyond the basic plane and bytes that are not
+  // UTF-8 are nothing CP932 holds.
+  return IsAscii(utf8) || Cp932HoldsAll(utf8).value_or(false);
 }
 
 namespace {
