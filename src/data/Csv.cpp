@@ -196,7 +196,7 @@ class CsvRowReader {
 
 }  // namespace
 
-std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid) {
+std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid, bool* fromCp932) {
   TextFile f = ReadFileBytes(path, kMaxCsvFileBytes);
   if (!f.ok) return f.error;
   // The encoding as DecodeCsvBytes tells it: UTF-8 with its mark or valid
@@ -244,6 +244,7 @@ std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid) {
   loaded.SetRows(rows);
   loaded.SetCols(cols);
   grid = std::move(loaded);
+  if (fromCp932) *fromCp932 = cp932;
   return {};
 }
 

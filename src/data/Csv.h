@@ -31,8 +31,9 @@ std::string ParseCsv(std::string_view text, const std::function<void(std::vector
 // first field of each record column 0; the column count is that of the
 // longest record. An empty last line is no record. More records or columns
 // than a data set holds are refused. Returns an error text, empty on success
-// (grid untouched).
-std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid);
+// (grid untouched). `fromCp932`, when given, tells whether the file was read
+// as CP932 (then every character read is one a data file can hold).
+std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid, bool* fromCp932 = nullptr);
 
 // Writes the CSV text to `path` in `encoding` through `path` with its last three
 // characters replaced by "tmp", keeping the previous file as `path` & ".bak"

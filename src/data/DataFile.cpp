@@ -419,8 +419,10 @@ std::string ReadIntoFreshDocument(App& app, Ui& ui) {
 
   const bool csv = app.DataFileKind != "crd";
   int itemCountRead = 0;
+  bool csvFromCp932 = false;
   if (csv) {
-    if (std::string e = LoadCsvIntoGrid(app.CsvFilePath, app.Doc.Cells); !e.empty()) return failed(e, true);
+    if (std::string e = LoadCsvIntoGrid(app.CsvFilePath, app.Doc.Cells, &csvFromCp932); !e.empty())
+      return failed(e, true);
     app.DataFilePath = app.CsvFilePath;
     itemCountRead = app.Doc.NEntItem;
   } else {
@@ -442,8 +444,9 @@ std::string ReadIntoFreshDocument(App& app, Ui& ui) {
   }
   if (std::string e = FinishLoad(app, itemCountRead, csv); !e.empty()) return failed(e, true);
   // A UTF-8 CSV file may hold characters a data file cannot: they are
-  // listed at once, all of them, to be mended before a save.
-  if (csv) ListUnwritableCells(app, ui, app.Doc.NEntRec + 1, std::min(app.Doc.Cells.Cols(), kItemStorage));
+  // listed at once, all of them, to be mended before a save. A CP932 file
+  // holds none, so its cells are not looked through again.
+  if (csv && !csvFromCp932) ListUnwritableCells(app, ui, app.Doc.NEntRec + 1, std::min(app.Doc.Cells.Cols(), kItemStorage));
   return {};
 }
 
