@@ -118,6 +118,7 @@ class CsvRowReader {
   std::string Next(std::size_t maxFields) {
     texts_.clear();
     ends_.clear();
+    variant_ = false;
     while (true) {
       if (p_ < end_ && *p_ == '"') {
         const int startLine = line_;
@@ -137,10 +138,7 @@ class CsvRowReader {
         }
       }
       // Unquoted text, or text after the closing quote, up to the separator.
-      const char* q = p_;
-      while (q < end_ && *q != ',' && *q != '\r' && *q != '\n') ++q;
-      Append(p_, q);
-      p_ = q;
+      AppendUnquoted();
       ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
       if (ends_.size() > maxFields)
         return std::to_string(line_) + "行目: 列数が" + std::to_string(maxFields) + "を越えています";
@@ -162,7 +160,8 @@ class CsvRowReader {
   // point (see FoldCp932Variants); none of them is a comma, quote or line
   // end, so folding field by field equals folding the whole text.
   void FoldVariants() {
-    if (IsAsciiBytes(texts_) || !HasCp932Variant(texts_)) return;
+    // Text decoded from CP932 holds one only when the table gave one.
+    if (cp932_ ? !variant_ : IsAsciiBytes(texts_) || !HasCp932Variant(texts_)) return;
     std::string folded;
     std::vector<std::uint32_t> ends;
     std::uint32_t begin = 0;
@@ -180,15 +179,41 @@ class CsvRowReader {
     if (b == e) return;
     if (!cp932_) {
       texts_.append(b, static_cast<std::size_t>(e - b));
-    } else if (!AppendCp932AsUtf8(std::string_view(b, static_cast<std::size_t>(e - b)), texts_)) {
+    } else if (!AppendCp932AsUtf8(std::string_view(b, static_cast<std::size_t>(e - b)), texts_, &variant_)) {
       decodeFailed_ = true;
     }
+  }
+
+  // Text up to the next comma, quote, line end or the end; CP932 is
+  // decoded in the same pass. A double quote inside unquoted text is kept
+  // as it is.
+  void AppendUnquoted() {
+    if (cp932_) {
+      while (true) {
+        const std::size_t n =
+            AppendCp932FieldAsUtf8(std::string_view(p_, static_cast<std::size_t>(end_ - p_)), texts_, variant_);
+        if (n == std::string_view::npos) break;
+        p_ += n;
+        if (p_ < end_ && *p_ == '"') {
+          texts_ += '"';
+          ++p_;
+          continue;
+        }
+        return;
+      }
+      decodeFailed_ = true;  // the whole-file decoder names the place
+    }
+    const char* q = p_;
+    while (q < end_ && *q != ',' && *q != '\r' && *q != '\n') ++q;
+    Append(p_, q);
+    p_ = q;
   }
 
   const char* p_;
   const char* end_;
   bool cp932_;
   bool decodeFailed_ = false;
+  bool variant_ = false;  // the table gave a character to fold
   int line_ = 1;
   std::string texts_;
   std::vector<std::uint32_t> ends_;

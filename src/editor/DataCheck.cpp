@@ -1,6 +1,8 @@
 #include "editor/DataCheck.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 #include <vector>
 
 #include "app/Progress.h"
@@ -11,6 +13,65 @@ namespace talo {
 namespace {
 
 constexpr int kRecordsPerFlush = 100;
+// The records are checked a piece at a time, two pieces at once on a
+// machine with more than one core; a piece holds about this many cells.
+constexpr int kCellsPerPiece = 32768;
+
+// The lines written about the records of one piece, where each record's
+// lines end, and how many values were rejected.
+struct PieceLines {
+  std::string text;
+  std::vector<std::size_t> ends;
+  long long errors = 0;
+};
+
+// Checks records [from, to) of the open data set. Reads the document only.
+void CheckRecords(const App& app, const std::vector<QuickAccept>& quick, int from, int to, PieceLines& out) {
+  out.text.clear();
+  out.ends.clear();
+  out.errors = 0;
+  const int items = static_cast<int>(quick.size());
+  std::string value;
+  for (int r = from; r < to; ++r) {
+    for (int i = 1; i <= items; ++i) {
+      std::string_view cell = app.Doc.Cells.Text(r, i);
+      // Most values are accepted as they stand; only the others go through
+      // the full check, which also gives the error text.
+      if (quick[static_cast<std::size_t>(i) - 1](cell)) continue;
+      value.assign(cell);
+      std::string error = ValidateValue(app.Doc.ItemTable, value, i);
+      if (error.empty()) continue;
+      ++out.errors;
+      out.text += "第" + std::to_string(r) + "レコード / " + std::to_string(i) + ")";
+      out.text += app.Doc.ItemTable[static_cast<std::size_t>(i)].Name;
+      out.text += ": " + error + "\r\n";
+    }
+    out.ends.push_back(out.text.size());
+  }
+}
+
+// Checks records [from, to) as two pieces, the second on a helper thread
+// while this one checks the first. The document is not changed meanwhile:
+// events are processed only between rounds.
+void CheckTwoPieces(const App& app, const std::vector<QuickAccept>& quick, int from, int mid, int to,
+                    PieceLines& first, PieceLines& second) {
+  std::exception_ptr failed;
+  std::thread helper([&] {
+    try {
+      CheckRecords(app, quick, mid, to, second);
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
+  try {
+    CheckRecords(app, quick, from, mid, first);
+  } catch (...) {
+    helper.join();
+    throw;
+  }
+  helper.join();
+  if (failed) std::rethrow_exception(failed);
+}
 
 }  // namespace
 
@@ -22,39 +83,46 @@ void CheckAllData(App& app, Ui& ui) {
   app.CurItem = app.View.Col();
 
   const int items = std::min(app.Doc.NEntItem, static_cast<int>(app.Doc.ItemTable.size()) - 1);
-  long long errors = 0;
+  std::vector<QuickAccept> quick;
+  quick.reserve(static_cast<std::size_t>(std::max(items, 0)));
+  for (int i = 1; i <= items; ++i) quick.emplace_back(app.Doc.ItemTable[static_cast<std::size_t>(i)]);
+  const int perPiece = std::max(1, kCellsPerPiece / std::max(items, 1));
+  const bool twoCores = std::thread::hardware_concurrency() > 1;
+
   // Lines go to the status window in batches: the window shows the whole
   // text again on every change, which per record would cost quadratic time
   // on a long list. A batch is sent every 100 records once it has grown to a
   // quarter of the text shown, so the total shown stays linear.
-  std::string pending, value;
+  long long errors = 0;
+  std::string pending;
   auto flush = [&] {
     if (pending.empty()) return;
     StatusLogAppend(app, ui, pending);
     pending.clear();
   };
-  // Most values are accepted as they stand; only the others go through the
-  // full check, which also gives the error text.
-  std::vector<QuickAccept> quick;
-  quick.reserve(static_cast<std::size_t>(std::max(items, 0)));
-  for (int i = 1; i <= items; ++i) quick.emplace_back(app.Doc.ItemTable[static_cast<std::size_t>(i)]);
-  for (int r = 1; r <= app.Doc.NEntRec; ++r) {
-    for (int i = 1; i <= items; ++i) {
-      std::string_view cell = app.Doc.Cells.Text(r, i);
-      if (quick[static_cast<std::size_t>(i) - 1](cell)) continue;
-      value.assign(cell);
-      std::string error = ValidateValue(app.Doc.ItemTable, value, i);
-      if (error.empty()) continue;
-      ++errors;
-      pending += "第" + std::to_string(r) + "レコード / " + std::to_string(i) + ")";
-      pending += app.Doc.ItemTable[static_cast<std::size_t>(i)].Name;
-      pending += ": " + error + "\r\n";
-    }
-    if (r % kRecordsPerFlush == 0 && pending.size() * 4 >= app.StatusLog.size()) flush();
-    if (ProgressCheckpoint(app, ui, static_cast<float>(r) / static_cast<float>(app.Doc.NEntRec))) {
-      flush();
-      EndProgress(app, ui);
-      return;
+  PieceLines pieces[2];
+  for (int r = 1; r <= app.Doc.NEntRec;) {
+    // One round: the records of one or two pieces are checked, then their
+    // lines are written and the progress reported record by record.
+    const int mid = std::min(app.Doc.NEntRec + 1, r + perPiece);
+    const int to = twoCores ? std::min(app.Doc.NEntRec + 1, mid + perPiece) : mid;
+    if (to > mid) CheckTwoPieces(app, quick, r, mid, to, pieces[0], pieces[1]);
+    else CheckRecords(app, quick, r, mid, pieces[0]);
+    for (int p = 0; p < (to > mid ? 2 : 1); ++p) {
+      const PieceLines& piece = pieces[p];
+      std::size_t begin = 0;
+      for (std::size_t end : piece.ends) {
+        pending.append(piece.text, begin, end - begin);
+        begin = end;
+        if (r % kRecordsPerFlush == 0 && pending.size() * 4 >= app.StatusLog.size()) flush();
+        if (ProgressCheckpoint(app, ui, static_cast<float>(r) / static_cast<float>(app.Doc.NEntRec))) {
+          flush();
+          EndProgress(app, ui);
+          return;
+        }
+        ++r;
+      }
+      errors += piece.errors;
     }
   }
   flush();

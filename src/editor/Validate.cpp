@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -236,35 +237,43 @@ std::string StripLeadingZeros(std::string_view s) {
   return std::string(s);
 }
 
-// Canonical list of a multiple-answer numeric value ("7,2-4,1" -> "1-4,7").
-std::optional<std::string> CanonicalMaList(std::string_view v, int nCode) {
-  std::vector<bool> marked(static_cast<std::size_t>(std::max(nCode, 0)) + 1, false);
+// Marks the codes a multiple-answer numeric value names in `marked` (nCode
+// + 1 entries, all false); false when the value is no list of codes, each
+// named once.
+bool MarkMaList(std::string_view v, int nCode, bool* marked) {
   auto inRange = [&](std::optional<long> n) { return n && *n >= 1 && *n <= nCode; };
   std::size_t start = 0;
   while (true) {
     std::size_t comma = v.find(',', start);
     std::string_view element = v.substr(start, comma == std::string_view::npos ? v.npos : comma - start);
-    if (element.empty()) return std::nullopt;
+    if (element.empty()) return false;
     std::size_t dash = element.find('-');
     if (dash == std::string_view::npos) {
       auto n = SmallNumber(element);
-      if (!inRange(n) || marked[static_cast<std::size_t>(*n)]) return std::nullopt;
+      if (!inRange(n) || marked[static_cast<std::size_t>(*n)]) return false;
       marked[static_cast<std::size_t>(*n)] = true;
     } else {
       std::string_view a = element.substr(0, dash), b = element.substr(dash + 1);
-      if (b.find('-') != std::string_view::npos) return std::nullopt;
+      if (b.find('-') != std::string_view::npos) return false;
       std::optional<long> from = a.empty() ? std::optional<long>(1) : SmallNumber(a);
       std::optional<long> to = b.empty() ? std::optional<long>(nCode) : SmallNumber(b);
-      if (!inRange(from) || !inRange(to)) return std::nullopt;
+      if (!inRange(from) || !inRange(to)) return false;
       if (*to < *from) std::swap(from, to);
       for (long k = *from; k <= *to; ++k) {
-        if (marked[static_cast<std::size_t>(k)]) return std::nullopt;
+        if (marked[static_cast<std::size_t>(k)]) return false;
         marked[static_cast<std::size_t>(k)] = true;
       }
     }
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
+  return true;
+}
+
+// Canonical list of a multiple-answer numeric value ("7,2-4,1" -> "1-4,7").
+std::optional<std::string> CanonicalMaList(std::string_view v, int nCode) {
+  std::unique_ptr<bool[]> marked(new bool[static_cast<std::size_t>(std::max(nCode, 0)) + 1]());
+  if (!MarkMaList(v, nCode, marked.get())) return std::nullopt;
   std::string out;
   for (int k = 1; k <= nCode;) {
     if (!marked[static_cast<std::size_t>(k)]) {
@@ -502,6 +511,14 @@ bool QuickAccept::InRange(std::string_view value) const {
   return true;
 }
 
+namespace {
+
+// The screen marks the codes of a multiple-answer value on the stack up to
+// this many codes.
+constexpr int kStackMarks = 64;
+
+}  // namespace
+
 bool QuickAccept::operator()(std::string_view v) const {
   const ItemDef& d = *item_;
   if (v.empty()) return true;
@@ -511,7 +528,7 @@ bool QuickAccept::operator()(std::string_view v) const {
   // by the full check first (the other types' usual forms are ASCII).
   if (v == d.Missing || (d.NotAppl != d.Missing && v == d.NotAppl)) return !HasCp932Variant(v);
   switch (d.Type) {
-    case ItemType::Text: return !HasCp932Variant(v) && FitsCp932(v) && InRange(v);
+    case ItemType::Text: return FitsCp932AsWritten(v) && InRange(v);
     case ItemType::Continuous: return IsCanonicalDecimal(v) && InRange(v);
     case ItemType::SaFixed: {
       // Digits without a leading zero stay as they are.
@@ -523,12 +540,14 @@ bool QuickAccept::operator()(std::string_view v) const {
       return n >= 1 && n <= d.NCode;
     }
     case ItemType::SaFree:
-      return !HasCp932Variant(v) && FitsCp932(v) && (d.NCode <= 0 || std::binary_search(codes_.begin(), codes_.end(), v));
-    case ItemType::MaNumeric:
+      return FitsCp932AsWritten(v) && (d.NCode <= 0 || std::binary_search(codes_.begin(), codes_.end(), v));
+    case ItemType::MaNumeric: {
       // Digits, commas and dashes pass the character filter unchanged.
       for (char c : v)
         if (!IsDigit(c) && c != ',' && c != '-') return false;
-      return CanonicalMaList(v, d.NCode).has_value();
+      bool marks[kStackMarks + 1] = {};
+      return d.NCode <= kStackMarks ? MarkMaList(v, d.NCode, marks) : CanonicalMaList(v, d.NCode).has_value();
+    }
     case ItemType::MaMark:
       if (static_cast<int>(v.size()) != d.NCode) return false;
       for (char c : v)

@@ -14,9 +14,11 @@
 namespace talo {
 namespace {
 
-// One character: its UTF-8 bytes, or len 0 when the bytes are no character.
+// One character: its UTF-8 bytes, or len 0 when the bytes are no character;
+// `variant` when they hold one of kCp932Variants.
 struct Entry {
-  char bytes[7] = {};
+  char bytes[6] = {};
+  bool variant = false;
   std::uint8_t len = 0;
 };
 using Row = std::array<Entry, 256>;
@@ -44,6 +46,8 @@ Entry Convert(UConverter* conv, const char* in, int32_t n) {
     if (bad) return Entry{};
   }
   e.len = static_cast<std::uint8_t>(len);
+  for (const Cp932Variant& v : kCp932Variants)
+    if (std::string_view(e.bytes, e.len).find(v.from) != std::string_view::npos) e.variant = true;
   return e;
 }
 
@@ -59,6 +63,7 @@ struct Tables {
   Row single;                  // characters of one byte
   bool lead[256] = {};         // bytes that are no character of one byte
   bool plain[256] = {};        // bytes that stand for themselves
+  bool fieldPlain[256] = {};   // the same but a comma, double quote, CR, LF
   std::once_flag rowOnce[256];
   std::unique_ptr<Row> pair[256];  // by first byte, filled on first use
 
@@ -72,6 +77,7 @@ struct Tables {
       // Any other byte can only start a character of two bytes; the row of
       // its second bytes tells which complete one.
       lead[b] = e.len == 0;
+      fieldPlain[b] = plain[b] && b != ',' && b != '"' && b != '\r' && b != '\n';
     }
   }
 
@@ -163,10 +169,17 @@ struct EncodableMap {
   }
 };
 
+EncodableMap& Map() {
+  static EncodableMap map;
+  return map;
+}
+
 }  // namespace
 
+bool Cp932Holds(char32_t c) { return c <= 0xFFFF && Map().Holds(c); }
+
 std::optional<bool> Cp932HoldsAll(std::string_view utf8) {
-  static EncodableMap map;
+  EncodableMap& map = Map();
   const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
   const auto length = static_cast<std::int32_t>(utf8.size());
   for (std::int32_t i = 0; i < length;) {
@@ -194,10 +207,38 @@ bool IsAsciiBytes(std::string_view s) {
   return true;
 }
 
-bool AppendCp932AsUtf8(std::string_view bytes, std::string& out) {
-  return Walk(
+bool AppendCp932AsUtf8(std::string_view bytes, std::string& out, bool* variant) {
+  bool seen = false;
+  const bool ok = Walk(
       bytes, [&](const char* s, std::size_t n) { out.append(s, n); },
-      [&](const Entry& e) { out.append(e.bytes, e.len); });
+      [&](const Entry& e) {
+        out.append(e.bytes, e.len);
+        seen |= e.variant;
+      });
+  if (variant && seen) *variant = true;
+  return ok;
+}
+
+std::size_t AppendCp932FieldAsUtf8(std::string_view bytes, std::string& out, bool& variant) {
+  Tables& t = Table();
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (true) {
+    std::size_t j = i;
+    while (j < n && t.fieldPlain[p[j]]) ++j;
+    if (j > i) out.append(bytes.data() + i, j - i);
+    i = j;
+    if (i >= n) return n;
+    const unsigned char b = p[i];
+    if (b == ',' || b == '"' || b == '\r' || b == '\n') return i;
+    static constexpr Entry kNone{};
+    const Entry& e = !t.lead[b] ? t.single[b] : i + 1 < n ? t.Pair(b)[p[i + 1]] : kNone;
+    if (e.len == 0) return std::string_view::npos;
+    out.append(e.bytes, e.len);
+    variant |= e.variant;
+    i += t.lead[b] ? 2 : 1;
+  }
 }
 
 bool IsCp932(std::string_view bytes) {

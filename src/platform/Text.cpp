@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include "platform/Cp932Table.h"
-#include "platform/Cp932Table.h"
 #include "platform/SafeFile.h"
 #include "platform/TextLimits.h"
 
@@ -126,20 +125,15 @@ bool FitsCp932(std::string_view utf8) {
 
 namespace {
 
-// A character written under another code point than CP932 holds it, and
-// the one it holds.
-struct Variant {
-  std::string_view from, to;
-};
-constexpr Variant kCp932Variants[] = {
-    {"\u301C", "\uFF5E"},  // 〜 wave dash -> ～
-    {"\u2212", "\uFF0D"},  // − minus sign -> －
-    {"\u2014", "\u2015"},  // — em dash -> ―
-    {"\u2016", "\u2225"},  // ‖ double vertical line -> ∥
-    {"\u00A2", "\uFFE0"},  // ¢ -> ￠
-    {"\u00A3", "\uFFE1"},  // £ -> ￡
-    {"\u00AC", "\uFFE2"},  // ¬ -> ￢
-};
+// The variant whose UTF-8 starts at utf8[i], or nullptr. The second byte is
+// compared first: most characters sharing a variant's first byte (kana
+// among them) differ there.
+const Cp932Variant* VariantAt(std::string_view utf8, std::size_t i) {
+  if (i + 1 >= utf8.size()) return nullptr;
+  for (const Cp932Variant& v : kCp932Variants)
+    if (v.from[1] == utf8[i + 1] && v.from[0] == utf8[i] && utf8.compare(i, v.from.size(), v.from) == 0) return &v;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -147,33 +141,54 @@ std::string FoldCp932Variants(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c == 0xC2 || c == 0xE2 || c == 0xE3) {
-      bool folded = false;
-      for (const Variant& v : kCp932Variants) {
-        if (utf8.compare(i, v.from.size(), v.from) == 0) {
-          out += v.to;
-          i += v.from.size();
-          folded = true;
-          break;
-        }
+    if (static_cast<unsigned char>(utf8[i]) >= 0xC0) {
+      if (const Cp932Variant* v = VariantAt(utf8, i)) {
+        out += v->to;
+        i += v->from.size();
+        continue;
       }
-      if (folded) continue;
     }
-    out += static_cast<char>(c);
+    out += utf8[i];
     ++i;
   }
   return out;
 }
 
 bool HasCp932Variant(std::string_view utf8) {
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c != 0xC2 && c != 0xE2 && c != 0xE3) continue;
-    for (const Variant& v : kCp932Variants)
-      if (static_cast<unsigned char>(v.from[0]) == c && utf8.compare(i, v.from.size(), v.from) == 0) return true;
+  const std::size_t n = utf8.size();
+  for (std::size_t i = 0; i < n;) {
+    // Plain ASCII, eight bytes at a time.
+    if (i + 8 <= n) {
+      std::uint64_t word;
+      std::memcpy(&word, utf8.data() + i, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    if (static_cast<unsigned char>(utf8[i]) >= 0xC0 && VariantAt(utf8, i)) return true;
+    ++i;
   }
   return false;
+}
+
+bool FitsCp932AsWritten(std::string_view utf8) {
+  if (IsAsciiBytes(utf8)) return true;
+  const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
+  const auto n = static_cast<std::int32_t>(utf8.size());
+  for (std::int32_t i = 0; i < n;) {
+    if (s[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::int32_t at = i;
+    UChar32 c = 0;
+    U8_NEXT(s, i, n, c);
+    // Beyond the basic plane and bytes that are not UTF-8: as FitsCp932.
+    if (c < 0 || c > 0xFFFF || !Cp932Holds(static_cast<char32_t>(c))) return false;
+    if (VariantAt(utf8, static_cast<std::size_t>(at))) return false;
+  }
+  return true;
 }
 
 TextFile ReadCp932File(const std::string& path) { return ReadCp932File(path, kMaxTextFileBytes); }

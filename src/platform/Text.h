@@ -28,6 +28,10 @@ bool FitsCp932(std::string_view utf8);
 std::string FoldCp932Variants(std::string_view utf8);
 // True when the text holds one of those characters.
 bool HasCp932Variant(std::string_view utf8);
+// True when CP932 holds every character of the text as it is written:
+// nothing to fold and nothing it cannot hold. The same as
+// !HasCp932Variant(t) && FitsCp932(t), in one pass over the text.
+bool FitsCp932AsWritten(std::string_view utf8);
 
 // Result of reading a whole text file.
 struct TextFile {

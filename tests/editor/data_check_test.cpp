@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/DataCheck.h"
+#include "editor/Validate.h"
 #include "support/FakeUi.h"
 
 namespace talo {
@@ -82,6 +83,43 @@ TEST(CheckAllData, AbortKeepsThePartialListWithoutSummary) {
             "第1レコード / 2)性別: 指定外コード [9]\r\n"
             "第2レコード / 2)性別: 指定外コード [9]\r\n");
   EXPECT_EQ(f.ui.processEventsCalls, 2);
+}
+
+// Many records are checked two pieces at a time; the list is the one a
+// check of value after value gives, in record order, and an abort in a
+// later piece keeps exactly the records before it.
+TEST(CheckAllData, ManyRecordsListInRecordOrder) {
+  CheckFixture f;
+  std::vector<std::vector<std::string>> recs;
+  std::string expected;
+  std::size_t upTo25000 = 0;
+  int errors = 0;
+  const char* sexes[] = {"1", "2", "3", "x", ""};
+  const char* heights[] = {"170.5", "250", "-", "abc", "1E400"};
+  for (int r = 1; r <= 30000; ++r) {
+    recs.push_back({r % 7 == 0 ? "山田" : "", sexes[r % 5], heights[(r / 5) % 5], r % 11 == 0 ? "2001/2/29" : ""});
+    for (int i = 1; i <= 4; ++i) {
+      std::string value = recs.back()[static_cast<std::size_t>(i) - 1];
+      const std::string error = ValidateValue(f.app.Doc.ItemTable, value, i);
+      if (error.empty()) continue;
+      ++errors;
+      expected += "第" + std::to_string(r) + "レコード / " + std::to_string(i) + ")" +
+                  f.app.Doc.ItemTable[static_cast<std::size_t>(i)].Name + ": " + error + "\r\n";
+    }
+    if (r == 25000) upTo25000 = expected.size();
+  }
+  f.Records(recs);
+  CheckAllData(f.app, f.ui);
+  EXPECT_EQ(f.app.StatusLog, expected + "\r\n\r\n<< " + std::to_string(errors) + "個のエラーが見つかりました >>\r\n");
+  EXPECT_EQ(f.ui.processEventsCalls, 30000);
+
+  f.ui.processEventsCalls = 0;
+  f.ui.onProcessEvents = [&] {
+    if (f.ui.processEventsCalls == 25000) f.app.AbortRequested = 1;
+  };
+  CheckAllData(f.app, f.ui);
+  EXPECT_EQ(f.app.StatusLog, expected.substr(0, upTo25000));
+  EXPECT_EQ(f.ui.processEventsCalls, 25000);
 }
 
 TEST(DataCheck, RunsOnlyWithAnOpenFileAndShowsTheStatusWindow) {

@@ -422,13 +422,14 @@ TEST(QuickAccept, NeverAcceptsWhatTheFullCheckRefuses) {
   free.Code(3).CodeValue = "";
   items.push_back(free);
   items.push_back(MakeItem(ItemType::Text, 0, "〜"));  // a missing text the check folds
+  items.push_back(MakeItem(ItemType::MaNumeric, 70, "9"));  // more codes than the screen marks on the stack
 
   std::vector<std::string> values = {"1", "5", "6", "0", "01", "10", "1234567890", "9", "*", " 1", "1 ", "1.5",
                                      "-0", "-0.5", "0.0001", "0.00001", "15.", ".5", "1E5", "1e5", "123456789012345",
                                      "1234567890123456", "2024/02/29", "2023/02/29", "2024/13/01", "20240101",
                                      "12:34:56", "-12:34:56", "12:60:00", "24:00:00", "1,3", "1-3", "3-1", "1,1",
                                      "1-", "-5", ",", "121", "122", "12", "A", "a", "b", "m", "l", "欠損", "１", "〜", "～", "欠損〜", "😀",
-                                     "￮", "−1", "¢"};
+                                     "￮", "−1", "¢", "64-70", "70,1", "71", "65,65"};
   std::uint32_t seed = 12345;
   const std::string alphabet = "0123456789-,./:E 12";
   for (int n = 0; n < 20000; ++n) {
@@ -465,6 +466,7 @@ TEST(QuickAccept, TakesTheUsualFormsOfEveryType) {
     EXPECT_TRUE(QuickAccept(item)(value)) << type << " " << value;
     EXPECT_TRUE(QuickAccept(item)("9")) << type;
   }
+  EXPECT_TRUE(QuickAccept(MakeItem(ItemType::MaNumeric, 70, "9"))("1-3,69"));
 }
 
 }  // namespace

@@ -28,10 +28,21 @@ std::optional<std::string> ByConverter(std::string_view bytes) {
   return out;
 }
 
+// The table decoders: the whole text, and the CSV reader's field decoder
+// on bytes without a separator. A character to fold is reported by both.
 std::optional<std::string> ByTable(std::string_view bytes) {
   std::string out;
-  if (!AppendCp932AsUtf8(bytes, out)) return std::nullopt;
+  bool variant = false;
+  if (!AppendCp932AsUtf8(bytes, out, &variant)) return std::nullopt;
   EXPECT_TRUE(IsCp932(bytes));
+  EXPECT_EQ(variant, HasCp932Variant(out)) << out;
+  if (bytes.find_first_of(std::string_view(",\"\r\n", 4)) == std::string_view::npos) {
+    std::string field;
+    bool fieldVariant = false;
+    EXPECT_EQ(AppendCp932FieldAsUtf8(bytes, field, fieldVariant), bytes.size());
+    EXPECT_EQ(field, out);
+    EXPECT_EQ(fieldVariant, variant);
+  }
   return out;
 }
 
@@ -76,6 +87,31 @@ TEST(Cp932Table, MixedTextsAndTheirFaults) {
   EXPECT_NE(error.find("位置 "), std::string::npos) << error;
 }
 
+TEST(Cp932Table, FieldDecoderStopsAtTheSeparators) {
+  struct Case {
+    std::string bytes;
+    std::size_t used;  // npos: not CP932
+    std::string text;
+  } cases[] = {
+      {"12,3", 2, "12"},
+      {"\x93\xfa\x96\x7b\r\n", 4, "日本"},
+      {"a\"b", 1, "a"},
+      {"\n", 0, ""},
+      {"\xb6\xc5", 2, "ｶﾅ"},
+      {"\x95\\,", 2, "表"},           // 0x5C as a second byte is no separator
+      {"\x93,", std::string::npos, ""},  // a comma is no second byte
+      {"ab\x81", std::string::npos, "ab"},
+      {"ok\xfd,", std::string::npos, "ok"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    bool variant = false;
+    EXPECT_EQ(AppendCp932FieldAsUtf8(c.bytes, out, variant), c.used) << c.bytes;
+    EXPECT_EQ(out, c.text) << c.bytes;  // on a fault, what came before it
+    EXPECT_FALSE(variant);
+  }
+}
+
 // The map of characters CP932 holds against the converter, over the whole
 // basic plane, and in texts that mix them with ASCII and characters beyond it.
 TEST(Cp932Table, CharactersItHoldsAsTheConverterEncodesThem) {
@@ -95,6 +131,9 @@ TEST(Cp932Table, CharactersItHoldsAsTheConverterEncodesThem) {
     icu::UnicodeString(c).toUTF8String(utf8);
     ASSERT_EQ(FitsCp932(utf8), expected) << std::hex << c;
     ASSERT_EQ(FitsCp932("ab" + utf8 + "c"), expected) << std::hex << c;
+    const bool asWritten = expected && !HasCp932Variant(utf8);
+    ASSERT_EQ(FitsCp932AsWritten(utf8), asWritten) << std::hex << c;
+    ASSERT_EQ(FitsCp932AsWritten("日本" + utf8 + "c"), asWritten) << std::hex << c;
     held += expected;
   }
   ucnv_close(conv);
@@ -102,6 +141,16 @@ TEST(Cp932Table, CharactersItHoldsAsTheConverterEncodesThem) {
   EXPECT_EQ(Cp932HoldsAll("日本😀"), std::nullopt);  // beyond the basic plane: the converter decides
   EXPECT_FALSE(FitsCp932("日本😀"));
   EXPECT_FALSE(FitsCp932(std::string("\xE6\x97", 2)));  // cut UTF-8
+  EXPECT_FALSE(FitsCp932AsWritten("日本😀"));
+  EXPECT_FALSE(FitsCp932AsWritten(std::string("ab\xE6\x97", 4)));
+  EXPECT_TRUE(FitsCp932AsWritten("plain ASCII, long enough for a word"));
+  // Every character written under another code point: folded, it is taken.
+  for (const Cp932Variant& v : kCp932Variants) {
+    EXPECT_TRUE(HasCp932Variant("0123456789" + std::string(v.from))) << v.from;
+    EXPECT_FALSE(FitsCp932AsWritten("x" + std::string(v.from) + "y")) << v.from;
+    EXPECT_EQ(FoldCp932Variants("日" + std::string(v.from) + "x"), "日" + std::string(v.to) + "x");
+    EXPECT_TRUE(FitsCp932AsWritten(FoldCp932Variants(v.from))) << v.from;
+  }
 }
 
 }  // namespace
