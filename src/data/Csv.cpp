@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <stop_token>
+#include <thread>
 
 #include "data/DataLimits.h"
 #include "platform/Cp932Table.h"
@@ -106,9 +108,12 @@ namespace {
 // so the raw bytes split as the decoded text would.
 class CsvRowReader {
  public:
-  CsvRowReader(std::string_view bytes, bool cp932) : p_(bytes.data()), end_(bytes.data() + bytes.size()), cp932_(cp932) {}
+  CsvRowReader(std::string_view bytes, bool cp932)
+      : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), cp932_(cp932) {}
 
   bool AtEnd() const { return p_ >= end_; }
+  // Bytes read so far.
+  std::size_t Offset() const { return static_cast<std::size_t>(p_ - begin_); }
   int Line() const { return line_; }
   bool DecodeFailed() const { return decodeFailed_; }
   const std::string& Texts() const { return texts_; }
@@ -209,6 +214,7 @@ class CsvRowReader {
     p_ = q;
   }
 
+  const char* begin_;
   const char* p_;
   const char* end_;
   bool cp932_;
@@ -218,6 +224,54 @@ class CsvRowReader {
   std::string texts_;
   std::vector<std::uint32_t> ends_;
 };
+
+}  // namespace
+
+namespace {
+
+// Files from this size on are read in two halves at once on a machine with
+// more than one core.
+constexpr std::size_t kSplitBytes = 1u << 20;
+
+// The records a reader gave: the rows from row 0 on (no more than `keep`),
+// the count of all records read, the longest record's field count, whether
+// the last line was empty, and how the reading ended.
+struct Records {
+  CellStore rows;
+  int count = 0;
+  int cols = 0;
+  bool lastLineEmpty = false;
+  std::string error;
+  bool decodeFailed = false;
+};
+
+// Reads records until the end or until the reader reaches `stop` (a byte
+// offset); false on a fault of the text or of the code page.
+bool ReadRecords(CsvRowReader& reader, Records& out, int keep, std::size_t stop,
+                 const std::stop_token& cancel = {}) {
+  while (!reader.AtEnd() && reader.Offset() < stop) {
+    if (cancel.stop_requested()) return false;
+    out.error = reader.Next(kItemStorage);
+    out.decodeFailed = reader.DecodeFailed();
+    if (out.decodeFailed || !out.error.empty()) return false;
+    reader.FoldVariants();
+    const auto& ends = reader.Ends();
+    out.cols = std::max(out.cols, static_cast<int>(ends.size()));
+    out.lastLineEmpty = ends.size() == 1 && ends[0] == 0;
+    if (out.count < keep) {
+      out.rows.SetRows(out.count + 1);
+      out.rows.SetRowCells(out.count, reader.Texts(), ends);
+    }
+    ++out.count;
+  }
+  return true;
+}
+
+// The first line start after the middle of the bytes; the end when none.
+std::size_t LineStartAfterMiddle(std::string_view bytes) {
+  const std::size_t lf = bytes.find('\n', bytes.size() / 2);
+  return lf == std::string_view::npos ? bytes.size() : lf + 1;
+}
 
 }  // namespace
 
@@ -243,32 +297,56 @@ std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid, bool* from
   // The rows go straight into a fresh store; past the largest grid a data
   // set holds nothing more is kept, but the records are still read so that
   // a fault of the text is named first, as before.
-  CellStore loaded;
-  loaded.SetCols(kItemStorage);
+  constexpr int kKeep = kMaxRecords + 2;
+  Records head;
+  head.rows.SetCols(kItemStorage);
   CsvRowReader reader(bytes, cp932);
-  int rows = 0, cols = 0;
-  bool lastLineEmpty = false;
-  while (!reader.AtEnd()) {
-    std::string error = reader.Next(kItemStorage);
-    if (reader.DecodeFailed() || (!error.empty() && cp932 && !IsCp932(bytes))) return undecodable();
-    if (!error.empty()) return path + ": " + error;
-    reader.FoldVariants();
-    const auto& ends = reader.Ends();
-    cols = std::max(cols, static_cast<int>(ends.size()));
-    lastLineEmpty = ends.size() == 1 && ends[0] == 0;
-    if (rows <= kMaxRecords) {
-      loaded.SetRows(rows + 1);
-      loaded.SetRowCells(rows, reader.Texts(), ends);
-    }
-    ++rows;
+  // A large file is read in two halves at once. The second half starts at
+  // the first line start after the middle; that is a record start only
+  // when the first half's records end exactly there (a quoted field may
+  // hold line ends), so the second half's records are taken only then and
+  // only when they were read without a fault. Otherwise the first half's
+  // reader reads on alone, as it would have from the start.
+  const std::size_t split = bytes.size() >= kSplitBytes && std::thread::hardware_concurrency() > 1
+                                ? LineStartAfterMiddle(bytes)
+                                : bytes.size();
+  Records tail;
+  std::jthread helper;
+  if (split < bytes.size()) {
+    tail.rows.SetCols(kItemStorage);
+    helper = std::jthread([&tail, &bytes, split, cp932](std::stop_token cancel) {
+      CsvRowReader second(bytes.substr(split), cp932);
+      if (!ReadRecords(second, tail, kKeep, std::string_view::npos, cancel) && tail.error.empty())
+        tail.decodeFailed = true;
+    });
   }
+  auto failed = [&](const Records& r) {
+    if (r.decodeFailed || (!r.error.empty() && cp932 && !IsCp932(bytes))) return undecodable();
+    return path + ": " + r.error;
+  };
+  if (!ReadRecords(reader, head, kKeep, split)) return failed(head);
+  bool joined = false;
+  if (helper.joinable()) {
+    if (reader.Offset() != split) helper.request_stop();
+    helper.join();
+    if (reader.Offset() == split && tail.error.empty() && !tail.decodeFailed) {
+      head.rows.SetRows(std::min(head.count, kKeep));
+      if (head.count + tail.count <= kKeep) head.rows.PutRows(head.count, tail.rows.TakeRows(0, tail.count));
+      head.count += tail.count;
+      head.cols = std::max(head.cols, tail.cols);
+      if (tail.count > 0) head.lastLineEmpty = tail.lastLineEmpty;
+      joined = true;
+    }
+  }
+  if (!joined && !ReadRecords(reader, head, kKeep, std::string_view::npos)) return failed(head);
+  int rows = head.count;
   // An empty last line is no record; every other line is one.
-  if (lastLineEmpty) --rows;
+  if (head.lastLineEmpty) --rows;
   if (rows > kMaxRecords + 1)
     return path + ": レコード数が" + std::to_string(kMaxRecords) + "を越えています";
-  loaded.SetRows(rows);
-  loaded.SetCols(cols);
-  grid = std::move(loaded);
+  head.rows.SetRows(rows);
+  head.rows.SetCols(head.cols);
+  grid = std::move(head.rows);
   if (fromCp932) *fromCp932 = cp932;
   return {};
 }
