@@ -482,7 +482,8 @@ std::string CheckCodePage(std::string& value) {
   return {};
 }
 
-QuickAccept::QuickAccept(const ItemDef& item) : item_(&item) {
+QuickAccept::QuickAccept(const ItemDef& item)
+    : item_(&item), missing_(item.Missing), notAppl_(item.NotAppl == item.Missing ? std::string_view() : item.NotAppl) {
   if (IsRangeType(item.Type)) {
     minText_ = std::string(TrimView(item.MinValue()));
     maxText_ = std::string(TrimView(item.MaxValue()));
@@ -526,18 +527,19 @@ bool QuickAccept::operator()(std::string_view v) const {
   if (v.front() == ' ' || v.back() == ' ') return false;
   // Characters under another code point than CP932 holds them are folded
   // by the full check first (the other types' usual forms are ASCII).
-  if (v == d.Missing || (d.NotAppl != d.Missing && v == d.NotAppl)) return !HasCp932Variant(v);
+  if (v == missing_ || v == notAppl_) return !HasCp932Variant(v);
   switch (d.Type) {
     case ItemType::Text: return FitsCp932AsWritten(v) && InRange(v);
     case ItemType::Continuous: return IsCanonicalDecimal(v) && InRange(v);
     case ItemType::SaFixed: {
       // Digits without a leading zero stay as they are.
       if (v.front() == '0' || v.size() > 9) return false;
-      for (char c : v)
+      long n = 0;
+      for (char c : v) {
         if (!IsDigit(c)) return false;
-      if (d.NCode <= 0) return true;
-      const long n = *SmallNumber(v);
-      return n >= 1 && n <= d.NCode;
+        n = n * 10 + (c - '0');
+      }
+      return d.NCode <= 0 || n <= d.NCode;
     }
     case ItemType::SaFree:
       return FitsCp932AsWritten(v) && (d.NCode <= 0 || std::binary_search(codes_.begin(), codes_.end(), v));

@@ -42,6 +42,7 @@ class QuickAccept {
   bool InRange(std::string_view value) const;
 
   const ItemDef* item_;
+  std::string_view missing_, notAppl_;  // the second empty when the same as the first
   bool ranged_ = false;  // a range type with a minimum or a maximum
   std::string minText_, maxText_;
   std::optional<double> min_, max_;

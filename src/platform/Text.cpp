@@ -125,9 +125,23 @@ bool FitsCp932(std::string_view utf8) {
 
 namespace {
 
+// The code point of a character's UTF-8 (two or three bytes).
+constexpr char32_t CodePointOf(std::string_view u) {
+  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(u[i])); };
+  return u.size() == 2 ? (b(0) & 0x1F) << 6 | (b(1) & 0x3F) : (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+}
+
+// The highest code point of a character to fold: kana and kanji lie above.
+constexpr char32_t kHighestVariant = [] {
+  char32_t m = 0;
+  for (const Cp932Variant& v : kCp932Variants) m = std::max(m, CodePointOf(v.from));
+  return m;
+}();
+static_assert(kHighestVariant == 0x301C);
+
 // The variant whose UTF-8 starts at utf8[i], or nullptr. The second byte is
-// compared first: most characters sharing a variant's first byte (kana
-// among them) differ there.
+// compared first: most characters sharing a variant's first byte differ
+// there.
 const Cp932Variant* VariantAt(std::string_view utf8, std::size_t i) {
   if (i + 1 >= utf8.size()) return nullptr;
   for (const Cp932Variant& v : kCp932Variants)
@@ -186,7 +200,7 @@ bool FitsCp932AsWritten(std::string_view utf8) {
     U8_NEXT(s, i, n, c);
     // Beyond the basic plane and bytes that are not UTF-8: as FitsCp932.
     if (c < 0 || c > 0xFFFF || !Cp932Holds(static_cast<char32_t>(c))) return false;
-    if (VariantAt(utf8, static_cast<std::size_t>(at))) return false;
+    if (static_cast<char32_t>(c) <= kHighestVariant && VariantAt(utf8, static_cast<std::size_t>(at))) return false;
   }
   return true;
 }
