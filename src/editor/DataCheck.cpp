@@ -15,7 +15,7 @@ namespace {
 constexpr int kRecordsPerFlush = 100;
 // The records are checked a piece at a time, two pieces at once on a
 // machine with more than one core; a piece holds about this many cells.
-constexpr int kCellsPerPiece = 32768;
+constexpr int kCellsPerPiece = 131072;
 
 // The lines written about the records of one piece, where each record's
 // lines end, and how many values were rejected.

@@ -4,6 +4,10 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -64,8 +68,10 @@ struct Tables {
   bool lead[256] = {};         // bytes that are no character of one byte
   bool plain[256] = {};        // bytes that stand for themselves
   bool fieldPlain[256] = {};   // the same but a comma, double quote, CR, LF
-  std::once_flag rowOnce[256];
-  std::unique_ptr<Row> pair[256];  // by first byte, filled on first use
+  bool printablePlain = true;  // every byte from a blank to 0x7E stands for itself
+  std::mutex fill;
+  std::unique_ptr<Row> rows[256];       // by first byte, filled on first use
+  std::atomic<const Row*> pair[256]{};  // the same once filled
 
   Tables() {
     auto conv = OpenConverter();
@@ -78,24 +84,33 @@ struct Tables {
       // its second bytes tells which complete one.
       lead[b] = e.len == 0;
       fieldPlain[b] = plain[b] && b != ',' && b != '"' && b != '\r' && b != '\n';
+      if (b >= 0x20 && b < 0x7F && !plain[b]) printablePlain = false;
     }
   }
 
+  // A filled row is read without a lock: the readers ask for one per
+  // character of two bytes.
   const Row& Pair(unsigned char first) {
-    std::call_once(rowOnce[first], [&] {
-      auto row = std::make_unique<Row>();
-      auto conv = OpenConverter();
-      for (int t = 0; t < 256; ++t) {
-        const char in[2] = {static_cast<char>(first), static_cast<char>(t)};
-        (*row)[static_cast<std::size_t>(t)] = Convert(conv.get(), in, 2);
-      }
-      pair[first] = std::move(row);
-    });
-    return *pair[first];
+    if (const Row* row = pair[first].load(std::memory_order_acquire)) return *row;
+    return Fill(first);
+  }
+
+  const Row& Fill(unsigned char first) {
+    std::lock_guard<std::mutex> lock(fill);
+    if (const Row* row = pair[first].load(std::memory_order_relaxed)) return *row;
+    auto row = std::make_unique<Row>();
+    auto conv = OpenConverter();
+    for (int t = 0; t < 256; ++t) {
+      const char in[2] = {static_cast<char>(first), static_cast<char>(t)};
+      (*row)[static_cast<std::size_t>(t)] = Convert(conv.get(), in, 2);
+    }
+    rows[first] = std::move(row);
+    pair[first].store(rows[first].get(), std::memory_order_release);
+    return *rows[first];
   }
 };
 
-Tables& Table() {
+[[gnu::always_inline]] inline Tables& Table() {
   static Tables tables;
   return tables;
 }
@@ -219,14 +234,42 @@ bool AppendCp932AsUtf8(std::string_view bytes, std::string& out, bool* variant) 
   return ok;
 }
 
+namespace {
+
+// Where the run of bytes that stand for themselves in a field, from i on,
+// ends. The printable ASCII bytes are looked through sixteen at a time; a
+// control byte or a byte from 0x7F on stops that, and the table goes on.
+std::size_t FieldRunEnd(const Tables& t, const unsigned char* p, std::size_t i, std::size_t n) {
+#if defined(__SSE2__)
+  if (t.printablePlain) {
+    const __m128i comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"'), space = _mm_set1_epi8(' '),
+                  del = _mm_set1_epi8(0x7F);
+    for (; i + 16 <= n; i += 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      // Below a blank as signed bytes: the control bytes and those from 0x80 on.
+      const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, comma), _mm_cmpeq_epi8(x, quote)),
+                                        _mm_or_si128(_mm_cmplt_epi8(x, space), _mm_cmpeq_epi8(x, del)));
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stop));
+      if (mask != 0) {
+        i += static_cast<std::size_t>(__builtin_ctz(mask));
+        break;
+      }
+    }
+  }
+#endif
+  while (i < n && t.fieldPlain[p[i]]) ++i;
+  return i;
+}
+
+}  // namespace
+
 std::size_t AppendCp932FieldAsUtf8(std::string_view bytes, std::string& out, bool& variant) {
   Tables& t = Table();
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   while (true) {
-    std::size_t j = i;
-    while (j < n && t.fieldPlain[p[j]]) ++j;
+    const std::size_t j = FieldRunEnd(t, p, i, n);
     if (j > i) out.append(bytes.data() + i, j - i);
     i = j;
     if (i >= n) return n;

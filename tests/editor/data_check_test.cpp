@@ -90,6 +90,8 @@ TEST(CheckAllData, AbortKeepsThePartialListWithoutSummary) {
 // later piece keeps exactly the records before it.
 TEST(CheckAllData, ManyRecordsListInRecordOrder) {
   CheckFixture f;
+  f.app.Doc.NEntItem = 40;  // text items without values after the four
+  f.app.Doc.Cells.SetCols(41);
   std::vector<std::vector<std::string>> recs;
   std::string expected;
   std::size_t upTo25000 = 0;
