@@ -45,7 +45,7 @@ void BM_DataCheckCommand(benchmark::State& state) {
   talo::bench::MakeFullDataSet(app, 20261213);
   app.FileOpened = true;
   for (auto _ : state) {
-    w.RunCommand("DataCheck");
+    w.RunCommand(talo::MenuId::DataCheck);
     QApplication::processEvents();
   }
   state.counters["log_MB"] = static_cast<double>(app.StatusLog.size()) / (1024.0 * 1024.0);

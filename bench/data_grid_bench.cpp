@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "app/HeadlessUi.h"
 #include "data/DataFile.h"
 #include "editor/DataWindow.h"
 #include "editor/ui/frmDataEdit.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace talo;
 
-struct QuietUi : Ui {
+struct QuietUi : HeadlessUi {
   Answer Ask(std::string_view, std::string_view, Buttons, Answer, Icon) override { return Answer::No; }
   void Message(std::string_view, std::string_view, Icon) override {}
   std::optional<std::string> ChooseOpenFile(const FileDialog&) override { return std::nullopt; }

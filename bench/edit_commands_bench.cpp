@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/HeadlessUi.h"
 #include "app/Menus.h"
 #include "editor/EditCommands.h"
 #include "editor/UndoRedo.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-class QuietUi : public talo::Ui {
+class QuietUi : public talo::HeadlessUi {
  public:
   talo::Answer Ask(std::string_view, std::string_view, talo::Buttons, talo::Answer, talo::Icon) override {
     return talo::Answer::Yes;

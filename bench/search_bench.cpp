@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/HeadlessUi.h"
 #include "editor/Search.h"
 
 namespace {
 
-class NoUi : public talo::Ui {
+class NoUi : public talo::HeadlessUi {
  public:
   talo::Answer Ask(std::string_view, std::string_view, talo::Buttons, talo::Answer, talo::Icon) override {
     return talo::Answer::Ok;

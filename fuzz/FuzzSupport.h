@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "app/App.h"
-#include "app/Ui.h"
+#include "app/HeadlessUi.h"
 
 namespace talo::fuzz {
 
-class SilentUi : public Ui {
+class SilentUi : public HeadlessUi {
  public:
   Answer Ask(std::string_view, std::string_view, Buttons, Answer preselected, Icon) override { return preselected; }
   void Message(std::string_view, std::string_view, Icon) override {}

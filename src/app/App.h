@@ -32,12 +32,12 @@ struct App {
 
   AppSettings Settings;
   Document Doc;  // the open data file (or the template's empty one)
-  GridViewState View;  // the data window's current cell, selection and colours
+  // The data window's current cell (the current record and item: Row(),
+  // Col()), selection and colours.
+  GridViewState View;
   CommandHistory History;  // applied changes of Doc, for undoing
   std::vector<DocListener*> DocListeners;  // views told of every change of Doc
 
-  int CurRec = 1;
-  int CurItem = 1;
   int NMaxRec = 9999;
   int NMaxItem = 512;
   int NMaxCode = 50;

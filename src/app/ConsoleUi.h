@@ -3,11 +3,11 @@
 // questions take their preselected answer, file dialogs are cancelled.
 #include <cstdio>
 
-#include "app/Ui.h"
+#include "app/HeadlessUi.h"
 
 namespace talo {
 
-class ConsoleUi : public Ui {
+class ConsoleUi : public HeadlessUi {
  public:
   Answer Ask(std::string_view text, std::string_view title, Buttons, Answer preselected, Icon) override {
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),

@@ -1,8 +1,9 @@
 #pragma once
 // Enabled, visible and checked state of every menu entry and toolbar
 // button, kept in core so that the rules are tested without a display.
-#include <map>
-#include <string>
+#include <array>
+
+#include "app/MenuId.h"
 
 namespace talo {
 
@@ -12,22 +13,20 @@ struct MenuFlags {
   bool checked = false;
 };
 
-struct MenuState {
-  // Every entry, menu, named separator and toolbar key of the main window in
-  // its start state: enabled and visible, "ToolBarDisp" and "StatusBarDisp"
-  // checked, "Tpc" and the button "印刷" disabled for good.
+class MenuState {
+ public:
+  // Every entry, menu, named separator and toolbar button in its start
+  // state: enabled and visible, ToolBarDisp and StatusBarDisp checked, Tpc
+  // and the button "印刷" disabled for good.
   MenuState();
-  // Keyed by entry name ("OverWriteSave") or toolbar key ("上書き保存").
-  std::map<std::string, MenuFlags> entries;
-  MenuFlags& operator[](const std::string& name) { return entries[name]; }
-  bool Enabled(const std::string& name) const {
-    auto it = entries.find(name);
-    return it == entries.end() || it->second.enabled;
-  }
-  bool Visible(const std::string& name) const {
-    auto it = entries.find(name);
-    return it == entries.end() || it->second.visible;
-  }
+  MenuFlags& operator[](MenuId id) { return flags_[static_cast<std::size_t>(id)]; }
+  const MenuFlags& operator[](MenuId id) const { return flags_[static_cast<std::size_t>(id)]; }
+  bool Enabled(MenuId id) const { return (*this)[id].enabled; }
+  bool Visible(MenuId id) const { return (*this)[id].visible; }
+  bool Checked(MenuId id) const { return (*this)[id].checked; }
+
+ private:
+  std::array<MenuFlags, kMenuIdCount> flags_{};
 };
 
 }  // namespace talo

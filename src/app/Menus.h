@@ -15,7 +15,7 @@ void UpdateMenus(App& app, Ui& ui);
 
 // True when the entry or button can be used now: enabled and visible, and
 // so is the menu that holds it.
-bool CommandAvailable(const App& app, const std::string& name);
+bool CommandAvailable(const App& app, MenuId id);
 
 // SystemName & " ver." & version, then "  - " & DataFilePath when it is not blank.
 std::string MainCaption(const App& app);

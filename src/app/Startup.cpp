@@ -16,8 +16,7 @@ bool StartUp(App& app, Ui& ui, const ProgramArgs& args) {
   app.ResultWinShown = false;
   app.StatusWinShown = false;
   app.TabletShown = false;
-  app.CurRec = 1;
-  app.CurItem = 1;
+  app.View.SetCurrent(1, 1);
   InitMenuState(app.Menus);
 
   ReadSettings(app, ui);

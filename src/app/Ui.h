@@ -2,7 +2,8 @@
 // What the rules of the program ask of the windows: messages, questions,
 // file dialogs, progress display and window requests. The Qt layer
 // implements it; tests use a scripted fake that records every call.
-// New operations get a default body here so that no implementation breaks.
+// Every operation is abstract: a window layer that misses one does not
+// compile. Programs without windows start from HeadlessUi.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,64 +51,61 @@ class Ui {
   virtual std::optional<std::string> ChooseSaveFile(const FileDialog& dialog) = 0;
   // A save dialog with several file types: `fileType` gets the one chosen
   // (0 `filter`, 1 the first of `moreFilters`, ...).
-  virtual std::optional<std::string> ChooseSaveFileOfType(const FileDialog& dialog, int& fileType) {
-    fileType = 0;
-    return ChooseSaveFile(dialog);
-  }
+  virtual std::optional<std::string> ChooseSaveFileOfType(const FileDialog& dialog, int& fileType) = 0;
 
   // Lets pending window events run (an abort click arrives here).
-  virtual void ProcessEvents() {}
+  virtual void ProcessEvents() = 0;
 
   // The system clipboard's text (nullopt when it holds none), and putting
   // text there.
-  virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
-  virtual void SetClipboardText(std::string_view /*text*/) {}
+  virtual std::optional<std::string> ClipboardText() = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
 
   // Main window.
-  virtual void SetMainCaption(std::string_view /*caption*/) {}
-  virtual void MenusChanged() {}          // the menu state table changed
-  virtual void EndProgramNow() {}         // end the program at once (kFailedStartExitCode)
+  virtual void SetMainCaption(std::string_view caption) = 0;
+  virtual void MenusChanged() = 0;          // the menu state table changed
+  virtual void EndProgramNow() = 0;         // end the program at once (kFailedStartExitCode)
   // End the program as after a failed start-up: the main window closes
   // without questions once the present event is done, the settings are
   // written, and the program exits with kFailedStartExitCode.
-  virtual void AbortProgram() {}
+  virtual void AbortProgram() = 0;
   // Screen size in twips, for the settings placement checks.
-  virtual int ScreenWidthTwips() { return 1920 * 15; }
-  virtual int ScreenHeightTwips() { return 1080 * 15; }
+  virtual int ScreenWidthTwips() = 0;
+  virtual int ScreenHeightTwips() = 0;
   // The main window's present state and placement, and applying them.
-  virtual WindowPlacement MainWindowPlacement() { return {}; }
-  virtual void ApplyMainWindowPlacement(const WindowPlacement& /*placement*/) {}
+  virtual WindowPlacement MainWindowPlacement() = 0;
+  virtual void ApplyMainWindowPlacement(const WindowPlacement& placement) = 0;
   // Window icon of the main window from an icon file.
-  virtual void SetMainIcon(std::string_view /*path*/) {}
+  virtual void SetMainIcon(std::string_view path) = 0;
 
   // Progress display.
-  virtual bool StatusBarShown() { return true; }
-  virtual void SetAbortButtonEnabled(bool /*enabled*/) {}
-  virtual void SetStatusPanelText(std::string_view /*text*/) {}
+  virtual bool StatusBarShown() = 0;
+  virtual void SetAbortButtonEnabled(bool enabled) = 0;
+  virtual void SetStatusPanelText(std::string_view text) = 0;
   // A short note in the main window's status bar that stays until the next
   // key (why a typed value was refused); an empty text takes it away.
-  virtual void ShowStatusNote(std::string_view /*text*/) {}
-  virtual int StatusPanelWidthTwips() { return 3000; }
-  virtual double StatusBarFontPoints() { return 9.0; }
-  virtual void ShowProgressWindow(std::string_view /*title*/) {}
-  virtual void SetProgressBar(int /*percent*/) {}
-  virtual void CloseProgressWindow() {}
+  virtual void ShowStatusNote(std::string_view text) = 0;
+  virtual int StatusPanelWidthTwips() = 0;
+  virtual double StatusBarFontPoints() = 0;
+  virtual void ShowProgressWindow(std::string_view title) = 0;
+  virtual void SetProgressBar(int percent) = 0;
+  virtual void CloseProgressWindow() = 0;
 
   // Output windows.
-  virtual void ShowStatusWindow() {}
-  virtual void CloseStatusWindow() {}
-  virtual void StatusLogChanged() {}
-  virtual void ShowResultWindow() {}
-  virtual void CloseOutputWindows() {}
+  virtual void ShowStatusWindow() = 0;
+  virtual void CloseStatusWindow() = 0;
+  virtual void StatusLogChanged() = 0;
+  virtual void ShowResultWindow() = 0;
+  virtual void CloseOutputWindows() = 0;
 
   // The data grid window. OpenDataWindow shows it (its load reads the data
   // file); CloseDataWindow asks it to close and returns false when it stayed
   // open (a question was cancelled).
-  virtual void OpenDataWindow() {}
-  virtual bool CloseDataWindow() { return true; }
-  virtual void FocusDataWindow() {}
+  virtual void OpenDataWindow() = 0;
+  virtual bool CloseDataWindow() = 0;
+  virtual void FocusDataWindow() = 0;
   // The posture tablet, closed before the data file is.
-  virtual void CloseTabletWindow() {}
+  virtual void CloseTabletWindow() = 0;
 };
 
 }  // namespace talo

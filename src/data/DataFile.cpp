@@ -297,8 +297,6 @@ std::string FinishLoad(App& app, int itemCountRead, bool csv) {
     g.SetColHidden(i, d.Hidden);
     if (i >= 1 && d.Hidden) ++app.Doc.NHiddenItem;
   }
-  app.CurRec = 1;
-  app.CurItem = 1;
   g.SetRows(GridRowsFor(app.Doc.NEntRec, app.NMinRow, app.NMaxRec));
   app.View.SetCurrent(1, 1);
   return {};

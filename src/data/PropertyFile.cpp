@@ -1,5 +1,6 @@
 #include "data/PropertyFile.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/Menus.h"
@@ -171,7 +172,7 @@ void LoadPropertyFile(App& app, Ui& ui) {
   // 9. Counts and buffers.
   app.Doc.NEntItem = n;
   app.Doc.NEntRec = 0;
-  app.CurRec = 1;
+  app.View.SetCurrent(1, std::max(app.View.Col(), 1));
   app.NCopyRec = 0;
   app.NCopyItem = 0;
   app.CopyBuf.clear();

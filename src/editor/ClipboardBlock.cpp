@@ -54,9 +54,7 @@ bool PasteBlockText(App& app, Ui& ui, EditCommandsView& view, std::string_view t
   int width = 0;
   for (const auto& row : rows) width = std::max(width, static_cast<int>(row.size()));
   const int height = static_cast<int>(rows.size());
-  app.CurRec = app.View.Row();
-  app.CurItem = app.View.Col();
-  const int r0 = app.CurRec, c0 = app.CurItem;
+  const int r0 = app.View.Row(), c0 = app.View.Col();
   const int lastItem = std::min(app.NMaxItem, app.Doc.Cells.Cols() - 1);
 
   bool refused = false;

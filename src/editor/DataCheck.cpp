@@ -79,9 +79,6 @@ void CheckAllData(App& app, Ui& ui) {
   app.AbortRequested = 0;
   StatusLogClear(app, ui);
   BeginProgress(app, ui, "データチェック");
-  app.CurRec = app.View.Row();
-  app.CurItem = app.View.Col();
-
   const int items = std::min(app.Doc.NEntItem, static_cast<int>(app.Doc.ItemTable.size()) - 1);
   std::vector<QuickAccept> quick;
   quick.reserve(static_cast<std::size_t>(std::max(items, 0)));

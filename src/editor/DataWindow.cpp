@@ -184,8 +184,6 @@ void DataWindow::ShowLoadedGrid() {
   grid.SetRows(std::max(std::min(grid.Rows(), app_.NMaxRec + 1), GridRowsFor(app_.Doc.NEntRec, app_.NMinRow, app_.NMaxRec)));
   Renumber(app_.Doc, 1);
   LayoutColumns(app_.Doc, app_.Doc.NEntItem);
-  app_.CurRec = 1;
-  app_.CurItem = 1;
   app_.History.Clear();
   app_.View.Reset();
   // A file without records starts in the new-record row.
@@ -259,14 +257,11 @@ void DataWindow::UpdateCaption() { view_.SetCaption(Caption()); }
 void DataWindow::ShowItemInfo() { view_.SetItemInfo(ItemInfoText(app_, app_.View.Col())); }
 
 void DataWindow::SyncCurrentCell() {
-  app_.CurRec = app_.View.Row();
-  app_.CurItem = app_.View.Col();
-  if (app_.IsKembo() && app_.CurRec <= app_.Doc.NEntRec + 1) DrawRowPosture(app_.CurRec);
+  const int row = app_.View.Row();
+  if (app_.IsKembo() && row <= app_.Doc.NEntRec + 1) DrawRowPosture(row);
 }
 
 void DataWindow::RowColChanged() {
-  app_.CurRec = app_.View.Row();
-  app_.CurItem = app_.View.Col();
   ShowItemInfo();
   UpdateCaption();
   if (app_.IsKembo()) DrawRowPosture(app_.View.Row());

@@ -115,7 +115,7 @@ class DataWindow {
   // new-record row is filled or cleared, and the cell may be moved on (into
   // the new-record row, to item 2). Returns the cell that became current.
   std::pair<int, int> MoveTo(int row, int col);
-  // CurRec and CurItem from the grid's current cell; redraws the figure.
+  // Redraws the figure of the grid's current record.
   void SyncCurrentCell();
   void ShowItemInfo();
   void UpdateCaption();

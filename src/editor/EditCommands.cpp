@@ -32,10 +32,10 @@ std::string RecordLimitMessage(const App& app) {
   return "最大レコード数" + std::to_string(app.NMaxRec) + "を越えるので挿入できません";
 }
 
-void Finish(App& app, EditCommandsView& view) {
-  if (app.IsKembo() && app.CurRec >= 1 && app.CurRec <= app.Doc.NEntRec + 1) {
+// `r` is the record the command started from.
+void Finish(App& app, EditCommandsView& view, int r) {
+  if (app.IsKembo() && r >= 1 && r <= app.Doc.NEntRec + 1) {
     const CellStore& g = app.Doc.Cells;
-    const int r = app.CurRec;
     view.DrawPosture(g.Text(r, 2), g.Text(r, 3), g.Text(r, 4), g.Text(r, 5));
   }
   view.SetCaption(RecordCountCaption(app.Doc.NEntRec));
@@ -89,13 +89,13 @@ std::string CheckInsertItems(const App& app, int at, int count) {
 
 void InsItem(App& app, Ui& ui, EditCommandsView& view) {
   if (!app.FileOpened || !GeneralSystem(app)) return;
-  app.CurItem = app.View.Col();
-  std::string message = CheckInsertItems(app, app.CurItem, 1);
+  const int curItem = app.View.Col();
+  std::string message = CheckInsertItems(app, curItem, 1);
   if (!message.empty()) {
     Warn(ui, message, kInsertItemError);
     return;
   }
-  Execute(app, ui, std::make_unique<InsertItemsCommand>(app.CurItem, 1, LimitsOf(app)));
+  Execute(app, ui, std::make_unique<InsertItemsCommand>(curItem, 1, LimitsOf(app)));
   view.ShowItemInfo();
   view.SetCaption(RecordCountCaption(app.Doc.NEntRec));
 }
@@ -120,13 +120,13 @@ void InsRec(App& app, Ui& ui, EditCommandsView& view) {
     Warn(ui, RecordLimitMessage(app), kInsertError);
     return;
   }
-  app.CurRec = app.View.Row();
+  const int curRec = app.View.Row();
   // Records are inserted before an existing one; new records at the end
   // are typed into the empty row.
-  if (app.Doc.NEntRec <= 0 || app.CurRec < 1 || app.CurRec > app.Doc.NEntRec) return;
-  Execute(app, ui, std::make_unique<InsertRecordsCommand>(app.CurRec, std::vector<std::vector<std::string>>(1),
+  if (app.Doc.NEntRec <= 0 || curRec < 1 || curRec > app.Doc.NEntRec) return;
+  Execute(app, ui, std::make_unique<InsertRecordsCommand>(curRec, std::vector<std::vector<std::string>>(1),
                                                           LimitsOf(app)));
-  Finish(app, view);
+  Finish(app, view, curRec);
 }
 
 void DelRec(App& app, Ui& ui, EditCommandsView& view) {
@@ -145,12 +145,11 @@ void DelRec(App& app, Ui& ui, EditCommandsView& view) {
   app.View.SetCurrent(r1, col);
   TidyNewRecordRow(app);
   Execute(app, ui, std::make_unique<RemoveRecordsCommand>(r1, r2, LimitsOf(app)));
-  app.CurRec = std::max(std::min(r1, app.Doc.NEntRec), 1);
-  app.View.SetCurrent(app.CurRec, col);
+  app.View.SetCurrent(std::max(std::min(r1, app.Doc.NEntRec), 1), col);
   // With no record left the cursor stands in the new-record row, which
   // then shows the missing-value texts (and in KEMBO the time 00:00:00).
   TidyNewRecordRow(app);
-  Finish(app, view);
+  Finish(app, view, app.View.Row());
 }
 
 void CopyRec(App& app, Ui& ui) {
@@ -183,8 +182,8 @@ void PasteRec(App& app, Ui& ui, EditCommandsView& view) {
     return;
   }
   if (app.NCopyRec <= 0) return;
-  app.CurRec = app.View.Row();
-  app.CurItem = app.View.Col();
+  int curRec = app.View.Row();
+  const int curItem = app.View.Col();
   auto copied = [&app](int j, int i) -> const std::string& {
     return app.CopyBuf[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(i - 1)];
   };
@@ -197,46 +196,46 @@ void PasteRec(App& app, Ui& ui, EditCommandsView& view) {
       return;
     }
     // Below the last record they go to the empty row, never further down.
-    app.CurRec = std::clamp(app.CurRec, 1, app.Doc.NEntRec + 1);
+    curRec = std::clamp(curRec, 1, app.Doc.NEntRec + 1);
     std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(app.NCopyRec));
     for (int i = 1; i <= app.NCopyRec; ++i) {
       auto& row = rows[static_cast<std::size_t>(i - 1)];
       row.reserve(static_cast<std::size_t>(app.Doc.NEntItem));
       for (int j = 1; j <= app.Doc.NEntItem; ++j) row.push_back(copied(j, i));
     }
-    app.View.SetCurrent(app.CurRec, app.CurItem);
+    app.View.SetCurrent(curRec, curItem);
     TidyNewRecordRow(app);
-    Execute(app, ui, std::make_unique<InsertRecordsCommand>(app.CurRec, std::move(rows), LimitsOf(app)));
-    app.View.SetCurrent(app.CurRec, app.CurItem);
+    Execute(app, ui, std::make_unique<InsertRecordsCommand>(curRec, std::move(rows), LimitsOf(app)));
+    app.View.SetCurrent(curRec, curItem);
     TidyNewRecordRow(app);
   } else if (app.NCopyRec == app.Doc.NEntRec) {
     // Whole item columns, inserted before the current item.
-    std::string message = CheckInsertItems(app, app.CurItem, app.NCopyItem);
+    std::string message = CheckInsertItems(app, curItem, app.NCopyItem);
     if (!message.empty()) {
       Warn(ui, message, kPasteError);
       return;
     }
-    Execute(app, ui, std::make_unique<InsertItemsCommand>(app.CurItem, app.NCopyItem, LimitsOf(app), app.CopyBuf));
+    Execute(app, ui, std::make_unique<InsertItemsCommand>(curItem, app.NCopyItem, LimitsOf(app), app.CopyBuf));
     view.ShowItemInfo();  // the current column now holds a new, blank item
   } else {
     // A block over the cells from the current cell on.
     bool refused = false;
-    if (app.CurItem + app.NCopyItem - 1 > app.NMaxItem) {
+    if (curItem + app.NCopyItem - 1 > app.NMaxItem) {
       Warn(ui, "項目位置が不適切で貼付できません", kPasteError);
       refused = true;
     }
-    if (app.CurRec + app.NCopyRec - 1 > app.Doc.NEntRec) {
+    if (curRec + app.NCopyRec - 1 > app.Doc.NEntRec) {
       Warn(ui, "レコード位置が不適切で貼付できません", kPasteError);
       refused = true;
     }
-    if (refused || app.CurRec < 1 || app.CurItem < 1) return;
+    if (refused || curRec < 1 || curItem < 1) return;
     std::vector<CellEdit> edits;
     edits.reserve(static_cast<std::size_t>(app.NCopyRec) * static_cast<std::size_t>(app.NCopyItem));
     for (int i = 1; i <= app.NCopyRec; ++i)
-      for (int j = 1; j <= app.NCopyItem; ++j) edits.push_back({app.CurRec + i - 1, app.CurItem + j - 1, copied(j, i)});
+      for (int j = 1; j <= app.NCopyItem; ++j) edits.push_back({curRec + i - 1, curItem + j - 1, copied(j, i)});
     Execute(app, ui, std::make_unique<SetCellsCommand>(std::move(edits), LimitsOf(app)));
   }
-  Finish(app, view);
+  Finish(app, view, curRec);
 }
 
 void ClearCells(App& app, Ui& ui, EditCommandsView& view) {
@@ -261,10 +260,9 @@ void ClearCells(App& app, Ui& ui, EditCommandsView& view) {
     }
   }
   if (edits.empty()) return;
-  app.CurRec = app.View.Row();
+  const int r = app.View.Row();
   Execute(app, ui, std::make_unique<SetCellsCommand>(std::move(edits), LimitsOf(app)));
-  if (app.IsKembo() && app.CurRec >= 1 && app.CurRec <= app.Doc.NEntRec) {
-    const int r = app.CurRec;
+  if (app.IsKembo() && r >= 1 && r <= app.Doc.NEntRec) {
     view.DrawPosture(grid.Text(r, 2), grid.Text(r, 3), grid.Text(r, 4), grid.Text(r, 5));
   }
 }

@@ -48,29 +48,26 @@ bool Store(std::string& field, std::string value) {
 
 }  // namespace
 
-bool ItemPropertyMenu(App& app, Ui& ui) {
-  if (app.Doc.NEntItem <= 0) return false;
-  if (app.IsSolk()) {
-    app.CurItem = 3;
-  } else if (app.IsKembo()) {
-    app.CurItem = 7;
+int ItemPropertyMenu(App& app, Ui& ui) {
+  if (app.Doc.NEntItem <= 0) return 0;
+  if (app.IsSolk()) return 3;
+  if (app.IsKembo()) {
     if (app.TabletShown) {
-      app.Menus["KemboTablet"].checked = false;
+      app.Menus[MenuId::KemboTablet].checked = false;
       ui.CloseTabletWindow();
       TabletClosed(app, ui);
     }
-  } else {
-    app.CurItem = std::clamp(app.View.Col(), 1, std::max(1, app.NMaxItem));
+    return 7;
   }
-  return true;
+  return std::clamp(app.View.Col(), 1, std::max(1, app.NMaxItem));
 }
 
 ItemPropertyDialog::ItemPropertyDialog(App& app, Ui& ui, ItemPropertyView& view) : app_(app), ui_(ui), view_(view) {}
 
-void ItemPropertyDialog::Open() {
+void ItemPropertyDialog::Open(int item) {
   upDown_ = IsTalo();
   clip_.clear();
-  item_ = std::clamp(app_.CurItem, 1, std::max(1, app_.NMaxItem));
+  item_ = std::clamp(item, 1, std::max(1, app_.NMaxItem));
   LoadItemToDialog();
 }
 
@@ -311,7 +308,6 @@ bool ItemPropertyDialog::Apply() {
   // The boxes show what was stored.
   Name = Trim(Stored().Name);
   Comment = Trim(Stored().Comment);
-  app_.CurItem = item_;
   SelectGridColumn();
   return true;
 }
@@ -325,7 +321,6 @@ void ItemPropertyDialog::SelectGridColumn() {
   }
   w->MoveTo(std::max(app_.View.Row(), 1), item_);
   w->ShowItemInfo();
-  app_.CurItem = item_;
 }
 
 bool ItemPropertyDialog::Decide() { return Apply() && !IsTalo(); }
@@ -334,13 +329,12 @@ void ItemPropertyDialog::MoveTo(int number) {
   if (upDown_) Go(number);
 }
 
-void ItemPropertyDialog::OpenAgain() { Go(app_.CurItem); }
+void ItemPropertyDialog::OpenAgain(int item) { Go(item); }
 
 void ItemPropertyDialog::Go(int number) {
   if (!AllowedItem(number) || number == item_) return;
   if (!Apply()) return;
   item_ = number;
-  app_.CurItem = number;
   SelectGridColumn();
   LoadItemToDialog();
 }

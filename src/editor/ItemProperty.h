@@ -54,21 +54,21 @@ class ItemPropertyView {
   virtual void Changed() {}
 };
 
-// The menu entry ItemProperty: false while there are no items. Otherwise
-// CurItem becomes the item to edit (the grid's current column; 3 in SOLK;
-// 7 in KEMBO, where an open posture tablet is closed first).
-bool ItemPropertyMenu(App& app, Ui& ui);
+// The menu entry ItemProperty: the item to edit (the grid's current column;
+// 3 in SOLK; 7 in KEMBO, where an open posture tablet is closed first), or
+// 0 while there are no items.
+int ItemPropertyMenu(App& app, Ui& ui);
 
 class ItemPropertyDialog : public DocListener {
  public:
   ItemPropertyDialog(App& app, Ui& ui, ItemPropertyView& view);
 
   // Load event: the up-down buttons only in TALO, an empty copy buffer,
-  // the item CurItem loaded.
-  void Open();
-  // The menu entry was chosen again while the dialog is open: on to CurItem
+  // `item` (as the menu entry chose it) loaded.
+  void Open(int item);
+  // The menu entry was chosen again while the dialog is open: on to `item`
   // as the up-down buttons go (the item shown is applied first).
-  void OpenAgain();
+  void OpenAgain(int item);
   // Fills every control from the stored definition of the item.
   void LoadItemToDialog();
 

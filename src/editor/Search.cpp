@@ -285,7 +285,6 @@ bool SearchSession::LetEventsRun(long long& lastMs) {
 void SearchSession::ShowMatch(int row, int col) {
   posRow_ = row;
   posCol_ = col;
-  app_.CurRec = row;
   DataWindow* w = view_.Window();
   if (!w) {
     app_.View.SetCurrent(row, col);
@@ -295,7 +294,6 @@ void SearchSession::ShowMatch(int row, int col) {
     w->SyncCurrentCell();  // already there: the figure is drawn again all the same
   else
     w->MoveTo(row, col);
-  app_.CurRec = row;
 }
 
 void SearchSession::ReplaceAll() {

@@ -21,8 +21,7 @@ bool SortRecords(App& app, Ui& ui, SortDirection direction, DataWindowView* view
   if (!app.FileOpened || app.Doc.NEntRec <= 1) return false;
   const CellStore& g = app.Doc.Cells;
   GridViewState& v = app.View;
-  app.CurRec = v.Row();
-  app.CurItem = v.Col();
+  const int curRec = v.Row();
   const std::string key = SortKeyName(app);
   // Every record takes part, whatever rows are selected.
   v.SetSelection(v.Row(), v.ColSel());
@@ -51,8 +50,8 @@ bool SortRecords(App& app, Ui& ui, SortDirection direction, DataWindowView* view
   // Only the records move; the empty rows after the last one stay as they are.
   Execute(app, ui, std::make_unique<SortRecordsCommand>(std::move(keys), 1, app.Doc.NEntRec));
   const int lastDrawn = ascending ? app.Doc.NEntRec : app.Doc.NEntRec + 1;
-  if (app.IsKembo() && view && app.CurRec <= lastDrawn) {
-    const int r = app.CurRec;
+  if (app.IsKembo() && view && curRec <= lastDrawn) {
+    const int r = curRec;
     view->DrawPosture(g.Text(r, 2), g.Text(r, 3), g.Text(r, 4), g.Text(r, 5));
   }
   return true;

@@ -64,8 +64,6 @@ bool Step(App& app, Ui& ui, EditCommandsView& view, bool undo) {
 
   const auto [row, col] = CellOf(app, change);
   app.View.SetCurrent(row, col);
-  app.CurRec = row;
-  app.CurItem = col;
   TidyNewRecordRow(app);
   view.RowChanged(app.Doc.NEntRec + 1);
   view.CurrentCellSet(row, col);

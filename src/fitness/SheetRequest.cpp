@@ -1,5 +1,6 @@
 #include "fitness/SheetRequest.h"
 
+#include "app/HeadlessUi.h"
 #include "fitness/AnaCondition.h"
 #include "fitness/EvalFunction.h"
 #include "fitness/IndividualSheet.h"
@@ -9,7 +10,7 @@ namespace talo {
 namespace {
 
 // Keeps the messages of the start button as the error text.
-class CollectingUi : public Ui {
+class CollectingUi : public HeadlessUi {
  public:
   explicit CollectingUi(Ui& inner) : inner_(inner) {}
   std::string messages;

@@ -92,19 +92,19 @@ void ApplyTabletEdits(App& app, Ui& ui, const std::vector<TabletCellEdit>& edits
 
 TabletRequest KemboTabletMenu(App& app, Ui& ui) {
   if (!app.FileOpened) return TabletRequest::None;
-  MenuFlags& entry = app.Menus["KemboTablet"];
+  MenuFlags& entry = app.Menus[MenuId::KemboTablet];
   entry.checked = !entry.checked;
   TabletRequest request = TabletRequest::None;
   if (entry.checked) {
     request = TabletRequest::Focus;
     if (!app.TabletShown) {
       app.TabletShown = true;
-      app.Menus["OTWin"].visible = true;
+      app.Menus[MenuId::OTWin].visible = true;
       request = TabletRequest::Open;
     }
   } else if (app.TabletShown) {
     app.TabletShown = false;
-    app.Menus["OTWin"].visible = false;
+    app.Menus[MenuId::OTWin].visible = false;
     request = TabletRequest::Close;
   }
   ui.MenusChanged();
@@ -112,7 +112,7 @@ TabletRequest KemboTabletMenu(App& app, Ui& ui) {
 }
 
 TabletRequest OTWinMenu(App& app, Ui& /*ui*/) {
-  if (!app.FileOpened || !app.Menus["KemboTablet"].checked) return TabletRequest::None;
+  if (!app.FileOpened || !app.Menus[MenuId::KemboTablet].checked) return TabletRequest::None;
   if (app.TabletShown) return TabletRequest::Focus;
   app.TabletShown = true;
   return TabletRequest::Open;
@@ -120,8 +120,8 @@ TabletRequest OTWinMenu(App& app, Ui& /*ui*/) {
 
 void TabletClosed(App& app, Ui& ui) {
   app.TabletShown = false;
-  app.Menus["KemboTablet"].checked = false;
-  app.Menus["OTWin"].visible = false;
+  app.Menus[MenuId::KemboTablet].checked = false;
+  app.Menus[MenuId::OTWin].visible = false;
   ui.MenusChanged();
 }
 
@@ -178,7 +178,7 @@ void KemboTablet::InitTablet() {
     const std::string& label = work.Code(i).CodeLabel;
     view_.SetWorkButton(i, WorkButtonCaption(i, label), std::to_string(i) + "." + label, true);
   }
-  const int r = app_.Doc.NEntRec < app_.CurRec ? app_.Doc.NEntRec : app_.CurRec;
+  const int r = std::min(app_.Doc.NEntRec, app_.View.Row());
   ShowTabletRecord(r);
   eventsOn_ = was;
 }
@@ -242,7 +242,7 @@ void KemboTablet::RefreshTabletCode() {
 }
 
 void KemboTablet::CommitTablet() {
-  const int row = app_.CurRec;
+  const int row = app_.View.Row();
   // Only a record or the empty row after the last one can take the observation.
   if (row < 1 || row > app_.Doc.NEntRec + 1 || row > app_.NMaxRec) return;
   const bool appends = row > app_.Doc.NEntRec;
@@ -261,20 +261,24 @@ void KemboTablet::Click(TabletGroup group, int button) {
 }
 
 void KemboTablet::BeforeRec() {
-  if (app_.CurRec <= 1) return;
-  const int row = app_.CurRec - 1;
-  if (grid_) grid_->MoveTo(row, app_.CurItem);
-  app_.CurRec = row;
-  ShowTabletRecord(app_.CurRec);
+  const int row = app_.View.Row() - 1;
+  if (row < 1) return;
+  GoTo(row, app_.View.Col());
 }
 
 void KemboTablet::NextRec() {
-  if (app_.CurRec >= app_.Doc.NEntRec + 1) return;
-  if (app_.CurRec + 1 > app_.NMaxRec) return;  // the record limit has no row after it
-  const int row = app_.CurRec + 1;
-  if (grid_) grid_->MoveTo(row, row == app_.Doc.NEntRec + 1 ? 2 : app_.CurItem);
-  app_.CurRec = row;
-  ShowTabletRecord(app_.CurRec);
+  const int row = app_.View.Row() + 1;
+  if (row > app_.Doc.NEntRec + 1) return;
+  if (row > app_.NMaxRec) return;  // the record limit has no row after it
+  GoTo(row, row == app_.Doc.NEntRec + 1 ? 2 : app_.View.Col());
+}
+
+void KemboTablet::GoTo(int row, int col) {
+  // The grid's window moves its cursor and draws the figure; without one
+  // the cursor moves alone.
+  if (grid_) grid_->MoveTo(row, col);
+  else app_.View.SetCurrent(row, col);
+  ShowTabletRecord(row);
 }
 
 void KemboTablet::ExecNext() {

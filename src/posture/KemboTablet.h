@@ -137,6 +137,8 @@ class KemboTablet {
   const Clock& TheClock() const { return clock_; }
 
  private:
+  // Moves the cursor to a row of the grid and shows its observation.
+  void GoTo(int row, int col);
   void Choose(TabletGroup group, int button);
   void SetKeyGroup(TabletGroup group);
   int WorkCodeCount() const;

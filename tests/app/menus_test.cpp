@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "app/Menus.h"
 #include "support/FakeUi.h"
+#include "support/MenuNames.h"
 
 namespace talo {
 namespace {
@@ -11,8 +12,8 @@ struct MenusTest : ::testing::Test {
   App app;
   FakeUi ui;
   void System(const std::string& name) { app.Doc.FileProperty.SystemName = name; }
-  bool On(const std::string& n) { return app.Menus.Enabled(n); }
-  bool Shown(const std::string& n) { return app.Menus.Visible(n); }
+  bool On(const std::string& n) { return app.Menus.Enabled(test::MenuNamed(n)); }
+  bool Shown(const std::string& n) { return app.Menus.Visible(test::MenuNamed(n)); }
 };
 
 const char* const kToolbar[] = {"新規作成", "開く",   "上書き保存",      "印刷",           "レコード削除", "コピー",
@@ -29,7 +30,7 @@ TEST_F(MenusTest, NoFileStateIsTheSameForEverySystemAndAfterAFileWasClosed) {
         app.NCopyRec = 2;
         app.Doc.NHiddenItem = 1;
         app.Modified = true;
-        app.Menus["KemboTablet"].checked = true;
+        app.Menus[MenuId::KemboTablet].checked = true;
         SetMenusFileOpen(app, ui);
       }
       SetMenusNoFile(app, ui);
@@ -43,9 +44,9 @@ TEST_F(MenusTest, NoFileStateIsTheSameForEverySystemAndAfterAFileWasClosed) {
         EXPECT_TRUE(On(n)) << n;
       for (const char* key : kToolbar)
         EXPECT_EQ(On(key), std::string(key) == "新規作成" || std::string(key) == "開く") << key;
-      EXPECT_FALSE(CommandAvailable(app, "InsRec"));  // inside the disabled edit menu
-      EXPECT_FALSE(CommandAvailable(app, "KemboEva"));
-      EXPECT_TRUE(CommandAvailable(app, "NewFileOpen"));
+      EXPECT_FALSE(CommandAvailable(app, MenuId::InsRec));  // inside the disabled edit menu
+      EXPECT_FALSE(CommandAvailable(app, MenuId::KemboEva));
+      EXPECT_TRUE(CommandAvailable(app, MenuId::NewFileOpen));
     }
   }
 }
@@ -76,14 +77,14 @@ TEST_F(MenusTest, FileOpenShowsTheAnalysisEntriesOfTheRunningSystem) {
     for (const char* n : {"sepItem", "InsItem", "DelItem"}) EXPECT_EQ(Shown(n), c.itemEntries) << n;
     // Only the general system inserts and deletes items; elsewhere the entries are greyed.
     for (const char* n : {"InsItem", "DelItem"})
-      EXPECT_EQ(CommandAvailable(app, n), std::string(c.system) == "TALO") << n;
+      EXPECT_EQ(CommandAvailable(app, test::MenuNamed(n)), std::string(c.system) == "TALO") << n;
     EXPECT_EQ(Shown("KemboTablet"), c.tablet);
     EXPECT_EQ(Shown("sepKembo"), c.tablet);
     EXPECT_EQ(On("KemboTablet"), c.tablet);
     // The general system has no analysis; the others have it once there is a record.
     EXPECT_EQ(On("Analysis"), std::string(c.system) != "TALO");
-    EXPECT_EQ(CommandAvailable(app, "KemboEva"), std::string(c.system) == "KEMBO");
-    EXPECT_EQ(CommandAvailable(app, "SolkEvaDisp"), std::string(c.system) == "SOLK");
+    EXPECT_EQ(CommandAvailable(app, MenuId::KemboEva), std::string(c.system) == "KEMBO");
+    EXPECT_EQ(CommandAvailable(app, MenuId::SolkEvaDisp), std::string(c.system) == "SOLK");
   }
 }
 
@@ -156,7 +157,7 @@ TEST_F(MenusTest, TabletWindowEntryShowsOnlyWhileTheTabletIsCheckedInKembo) {
     app = App{};
     System(c.system);
     SetMenusNoFile(app, ui);
-    app.Menus["KemboTablet"].checked = c.checked;
+    app.Menus[MenuId::KemboTablet].checked = c.checked;
     SetMenusFileOpen(app, ui);
     EXPECT_EQ(Shown("OTWin"), c.shown);
     UpdateMenus(app, ui);

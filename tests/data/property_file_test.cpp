@@ -53,7 +53,7 @@ TEST_F(PropertyFileTest, ReadsPropertiesAndEveryKindOfItem) {
   EXPECT_EQ(app.Doc.FileProperty.FileComment[3], "コメント4");
   EXPECT_EQ(app.Doc.NEntItem, 5);
   EXPECT_EQ(app.Doc.NEntRec, 0);
-  EXPECT_EQ(app.CurRec, 1);
+  EXPECT_EQ(app.View.Row(), 1);
   EXPECT_EQ(app.NCopyRec, 0);
   EXPECT_EQ(app.SearchText, "");
   EXPECT_EQ(app.ReplaceFrom, "");
@@ -101,7 +101,7 @@ TEST_F(PropertyFileTest, ReadsPropertiesAndEveryKindOfItem) {
   }
 
   EXPECT_EQ(ui.caption.rfind("TALO ver.", 0), 0u);
-  EXPECT_FALSE(app.Menus.Enabled("Edit"));  // no-file menu state
+  EXPECT_FALSE(app.Menus.Enabled(MenuId::Edit));  // no-file menu state
 }
 
 TEST_F(PropertyFileTest, SystemNameIsTakenAsWrittenFileTypeIsUpperCased) {

@@ -177,14 +177,14 @@ TEST(ClipboardBlock, PasteIsAvailableForClipboardTextEvenWithoutRecords) {
   TempDir dir;
   Open o(dir.Path(), 0);
   UpdateMenus(o.app, o.ui);
-  EXPECT_FALSE(o.app.Menus.Enabled("PasteRec"));
+  EXPECT_FALSE(o.app.Menus.Enabled(MenuId::PasteRec));
   o.app.ClipboardHasText = true;
   UpdateMenus(o.app, o.ui);
-  EXPECT_TRUE(o.app.Menus.Enabled("PasteRec"));
-  EXPECT_TRUE(o.app.Menus.Enabled("貼り付け"));
+  EXPECT_TRUE(o.app.Menus.Enabled(MenuId::PasteRec));
+  EXPECT_TRUE(o.app.Menus.Enabled(MenuId::ToolPaste));
   o.app.FileOpened = false;
   UpdateMenus(o.app, o.ui);
-  EXPECT_FALSE(o.app.Menus.Enabled("PasteRec"));
+  EXPECT_FALSE(o.app.Menus.Enabled(MenuId::PasteRec));
 }
 
 }  // namespace

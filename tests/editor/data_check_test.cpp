@@ -55,8 +55,8 @@ TEST(CheckAllData, ListsEveryRejectedValueAndCounts) {
   // Nothing changes, the cursor included.
   EXPECT_EQ(f.app.Doc.Cells.Text(4, 3), "1,5");
   EXPECT_EQ(f.app.Doc.Cells.Text(1, 4), "2004/1/1");
-  EXPECT_EQ(f.app.CurRec, 3);
-  EXPECT_EQ(f.app.CurItem, 2);
+  EXPECT_EQ(f.app.View.Row(), 3);
+  EXPECT_EQ(f.app.View.Col(), 2);
   EXPECT_EQ(f.ui.processEventsCalls, 5);  // once per record
 }
 

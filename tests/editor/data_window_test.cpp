@@ -97,7 +97,7 @@ TEST_F(DataWindowTest, AClickFarBelowLandsInTheNewRecordRowAtItemTwo) {
   EXPECT_EQ(col, 2);
   EXPECT_EQ(Cell(3, 2), "999");
   EXPECT_EQ(Cell(40, 2), "");
-  EXPECT_EQ(app.CurRec, 3);
+  EXPECT_EQ(app.View.Row(), 3);
   EXPECT_EQ(view.caption, "データ入力・編集  [3/2レコード]");
 }
 
@@ -181,7 +181,7 @@ TEST_F(DataWindowTest, RecordNavigationKeepsTheColumn) {
   EXPECT_EQ(app.View.Col(), 4);
   window.RecLast();
   EXPECT_EQ(app.View.Row(), 3);
-  EXPECT_EQ(app.CurRec, 3);
+  EXPECT_EQ(app.View.Row(), 3);
   EXPECT_EQ(app.View.Col(), 4);
   window.RecNew();
   EXPECT_EQ(app.View.Row(), 4);

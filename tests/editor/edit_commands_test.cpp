@@ -254,7 +254,7 @@ TEST_F(EditCommandsTest, DeletingRecordsStopsAtTheLastRecord) {
   DelRec(app, ui, view);
   EXPECT_EQ(ui.log, std::vector<std::string>{"Ask[YesNoCancel,No,Question] レコード削除: 第8～10レコードを削除してよろしいですか"});
   EXPECT_EQ(app.Doc.NEntRec, 7);
-  EXPECT_EQ(app.CurRec, 7);
+  EXPECT_EQ(app.View.Row(), 7);
   EXPECT_EQ(app.View.Row(), 7);
   EXPECT_EQ(Cell(7, 1), "7-1");
   EXPECT_EQ(Cell(8, 0), "");
@@ -280,7 +280,7 @@ TEST_F(EditCommandsTest, DeletingRecordsInTheMiddleRenumbersTheRest) {
   EXPECT_EQ(Cell(57, 0), "57");
   EXPECT_EQ(Cell(57, 1), "60-1");
   EXPECT_EQ(Cell(58, 0), "");
-  EXPECT_EQ(app.CurRec, 2);
+  EXPECT_EQ(app.View.Row(), 2);
 }
 
 TEST_F(EditCommandsTest, KemboDeletingEveryRecordLeavesTheFirstTime) {
@@ -290,7 +290,7 @@ TEST_F(EditCommandsTest, KemboDeletingEveryRecordLeavesTheFirstTime) {
   ui.answers = {Answer::Yes};
   DelRec(app, ui, view);
   EXPECT_EQ(app.Doc.NEntRec, 0);
-  EXPECT_EQ(app.CurRec, 1);
+  EXPECT_EQ(app.View.Row(), 1);
   EXPECT_EQ(Cell(1, 1), "00:00:00");
   EXPECT_EQ(Cell(1, 2), "-");  // the new-record row under the cursor
   EXPECT_EQ(Cell(1, 0), "");
@@ -307,8 +307,8 @@ TEST_F(EditCommandsTest, CopyTakesTheSelectedBlockAndEnablesPaste) {
   EXPECT_EQ(app.NCopyRec, 2);
   EXPECT_EQ(app.NCopyItem, 3);
   EXPECT_EQ(app.CopyBuf, (std::vector<std::vector<std::string>>{{"2-4", "3-4"}, {"2-5", "3-5"}, {"2-6", "3-6"}}));
-  EXPECT_TRUE(app.Menus["PasteRec"].enabled);
-  EXPECT_TRUE(app.Menus["貼り付け"].enabled);
+  EXPECT_TRUE(app.Menus[MenuId::PasteRec].enabled);
+  EXPECT_TRUE(app.Menus[MenuId::ToolPaste].enabled);
   EXPECT_FALSE(app.Modified);
 }
 
@@ -481,7 +481,7 @@ TEST_F(EditCommandsTest, HidingCountsEachItemOnceAndShowAllBringsThemBack) {
   EXPECT_TRUE(app.Doc.Cells.ColHidden(4));
   EXPECT_FALSE(app.Doc.Cells.ColHidden(5));
   EXPECT_TRUE(app.Modified);
-  EXPECT_TRUE(app.Menus["AllItemDisp"].enabled);
+  EXPECT_TRUE(app.Menus[MenuId::AllItemDisp].enabled);
   EXPECT_EQ(view.layouts, (std::vector<std::string>{"", "", ""}));
 
   AllItemDisp(app, ui, view);
@@ -491,7 +491,7 @@ TEST_F(EditCommandsTest, HidingCountsEachItemOnceAndShowAllBringsThemBack) {
     EXPECT_FALSE(app.Doc.Cells.ColHidden(c));
   }
   EXPECT_EQ(view.layouts.back(), "all");
-  EXPECT_FALSE(app.Menus["AllItemDisp"].enabled);
+  EXPECT_FALSE(app.Menus[MenuId::AllItemDisp].enabled);
 
   view.layouts.clear();
   AllItemDisp(app, ui, view);

@@ -34,6 +34,7 @@ struct Fixture {
   TabletUi ui;
   CountingView view;
   ItemPropertyDialog dialog{app, ui, view};
+  int menuItem = 0;  // what the menu entry chose
 
   explicit Fixture(const char* system = "TALO") {
     if (std::string(system) == "KEMBO") test::SetUpKembo(app, "/tmp/");
@@ -51,8 +52,9 @@ struct Fixture {
   // Opens the dialog on `item` as the menu entry does (TALO: the grid's column).
   void OpenOn(int item) {
     app.View.SetCurrent(1, item);
-    ASSERT_TRUE(ItemPropertyMenu(app, ui));
-    dialog.Open();
+    menuItem = ItemPropertyMenu(app, ui);
+    ASSERT_GT(menuItem, 0);
+    dialog.Open(menuItem);
   }
   const ItemDef& Def(int item) const { return app.Doc.ItemTable[static_cast<std::size_t>(item)]; }
   std::vector<CodeRow> Rows() const {
@@ -80,7 +82,7 @@ std::vector<std::string> Labels(const Fixture& f) {
 TEST(ItemProperty, OpensOnTheGridColumnInTaloAndOnTheFixedItemInKemboAndSolk) {
   Fixture talo;
   talo.OpenOn(3);
-  EXPECT_EQ(talo.app.CurItem, 3);
+  EXPECT_EQ(talo.menuItem, 3);
   EXPECT_EQ(talo.dialog.ItemNo(), 3);
   EXPECT_TRUE(talo.dialog.UpDownEnabled());
   EXPECT_EQ(talo.dialog.UpDownMax(), 512);
@@ -92,7 +94,7 @@ TEST(ItemProperty, OpensOnTheGridColumnInTaloAndOnTheFixedItemInKemboAndSolk) {
 
   Fixture kembo("KEMBO");
   kembo.app.TabletShown = true;
-  kembo.app.Menus["KemboTablet"].checked = true;
+  kembo.app.Menus[MenuId::KemboTablet].checked = true;
   kembo.OpenOn(2);  // the grid's column does not count
   EXPECT_EQ(kembo.dialog.ItemNo(), 7);
   EXPECT_EQ(kembo.dialog.Name, "作業");
@@ -101,7 +103,7 @@ TEST(ItemProperty, OpensOnTheGridColumnInTaloAndOnTheFixedItemInKemboAndSolk) {
   EXPECT_EQ(kembo.dialog.TypeIndex(), 0);
   EXPECT_EQ(kembo.ui.tabletCloses, 1);
   EXPECT_FALSE(kembo.app.TabletShown);
-  EXPECT_FALSE(kembo.app.Menus["KemboTablet"].checked);
+  EXPECT_FALSE(kembo.app.Menus[MenuId::KemboTablet].checked);
 
   Fixture solk("SOLK");
   solk.OpenOn(10);
@@ -111,7 +113,7 @@ TEST(ItemProperty, OpensOnTheGridColumnInTaloAndOnTheFixedItemInKemboAndSolk) {
 
   Fixture none;
   none.app.Doc.NEntItem = 0;
-  EXPECT_FALSE(ItemPropertyMenu(none.app, none.ui));
+  EXPECT_EQ(ItemPropertyMenu(none.app, none.ui), 0);
 }
 
 TEST(ItemProperty, EachTypeShowsItsTableLayoutAndControlStates) {
@@ -520,7 +522,6 @@ TEST(ItemProperty, UpDownAppliesFirstAndStaysWhenTheApplyFails) {
   EXPECT_EQ(f.Def(3).Name, "性");
   EXPECT_EQ(f.dialog.ItemNo(), 4);
   EXPECT_EQ(f.dialog.Name, "検査日");
-  EXPECT_EQ(f.app.CurItem, 4);
   EXPECT_EQ(f.app.View.Col(), 4);
 
   f.dialog.ChooseType(3);  // SA自由 from a date: no codes yet

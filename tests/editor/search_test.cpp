@@ -113,7 +113,7 @@ TEST_F(SearchTest, ForwardStepsVisitColumnsTopToBottomThenReportTheEnd) {
   }
   EXPECT_EQ(found, (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 1}, {2, 2}, {3, 2}, {4, 2}}));
   EXPECT_EQ(app.SearchText, "x");
-  EXPECT_EQ(app.CurRec, 4);
+  EXPECT_EQ(app.View.Row(), 4);
   EXPECT_TRUE(ui.log.empty());
   s.Forward();
   EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Message[Information] 検索終了: 指定された文字列は見つかりませんでした"});
@@ -267,7 +267,7 @@ TEST_F(SearchTest, ReplaceStepsReplaceOnlyAfterTheFirstFind) {
   s.ReplaceStep(true, true);  // replaces (1,1), finds (3,1)
   EXPECT_EQ(app.Doc.Cells.Text(1, 1), "z");
   EXPECT_TRUE(app.Modified);
-  EXPECT_TRUE(app.Menus.Enabled("OverWriteSave"));
+  EXPECT_TRUE(app.Menus.Enabled(MenuId::OverWriteSave));
   EXPECT_EQ(Current(), std::make_pair(3, 1));
 
   s.ReplaceStep(false, true);  // skips (3,1), finds (4,1)

@@ -100,8 +100,8 @@ TEST_F(SortTest, AsksFirstAndRenumbers) {
   EXPECT_EQ(app.Doc.Cells.Text(4, 1), "kept");
   EXPECT_EQ(app.Doc.Cells.Rows(), 51);
   EXPECT_TRUE(app.Modified);
-  EXPECT_EQ(app.CurRec, 2);
-  EXPECT_EQ(app.CurItem, 2);
+  EXPECT_EQ(app.View.Row(), 2);
+  EXPECT_EQ(app.View.Col(), 2);
   EXPECT_EQ(app.View.RowSel(), 2);  // the row selection is reduced to the current row
 
   ASSERT_TRUE(Sort(1, 2, SortDirection::Descending));

@@ -136,8 +136,8 @@ class UndoRedoTable : public UndoRedoTest {
     ASSERT_TRUE(app.History.CanUndo()) << "the command kept nothing to undo";
     ASSERT_FALSE(app.Doc.SameAs(before)) << "the command changed nothing";
     const Document after = app.Doc;
-    EXPECT_TRUE(app.Menus.Enabled("UndoEdit"));
-    EXPECT_FALSE(app.Menus.Enabled("RedoEdit"));
+    EXPECT_TRUE(app.Menus.Enabled(MenuId::UndoEdit));
+    EXPECT_FALSE(app.Menus.Enabled(MenuId::RedoEdit));
 
     app.Modified = false;
     ASSERT_TRUE(UndoEdit(app, ui, view));
@@ -145,15 +145,15 @@ class UndoRedoTable : public UndoRedoTest {
     EXPECT_TRUE(app.Modified);
     EXPECT_TRUE(CursorInside());
     EXPECT_EQ(view.current, std::make_pair(app.View.Row(), app.View.Col()));
-    EXPECT_TRUE(app.Menus.Enabled("RedoEdit"));
-    EXPECT_TRUE(app.Menus.Enabled("やり直し"));
+    EXPECT_TRUE(app.Menus.Enabled(MenuId::RedoEdit));
+    EXPECT_TRUE(app.Menus.Enabled(MenuId::ToolRedo));
 
     app.Modified = false;
     ASSERT_TRUE(RedoEdit(app, ui, view));
     EXPECT_TRUE(WithoutNewRecordRow(app.Doc).SameAs(WithoutNewRecordRow(after)));
     EXPECT_TRUE(app.Modified);
     EXPECT_TRUE(CursorInside());
-    EXPECT_FALSE(app.Menus.Enabled("RedoEdit"));
+    EXPECT_FALSE(app.Menus.Enabled(MenuId::RedoEdit));
 
     // Back and forth once more: the commands keep what they need.
     ASSERT_TRUE(UndoEdit(app, ui, view));
@@ -273,11 +273,11 @@ const Case kCases[] = {
        f.comments[2] = "調査2";
        FilePropertyDecide(t.A(), t.U(), f);
      }},
-    {"item properties applied", false, [](UndoRedoTable& t) { t.A().CurItem = 2; },
+    {"item properties applied", false, nullptr,
      [](UndoRedoTable& t) {
        ItemPropertyView v;
        ItemPropertyDialog d(t.A(), t.U(), v);
-       d.Open();
+       d.Open(2);
        d.Name = "身長\"cm\"";
        d.Missing = "000";
        d.Apply();
@@ -317,8 +317,8 @@ TEST(UndoRedo, EveryCommandIsTakenBackByteForByteAndMadeAgain) {
 TEST_F(UndoRedoTest, UndoTwiceRedoOnceWalksTheHistory) {
   OpenTalo(5);
   const Document start = app.Doc;
-  EXPECT_FALSE(app.Menus.Enabled("UndoEdit"));
-  EXPECT_FALSE(app.Menus.Enabled("元に戻す"));
+  EXPECT_FALSE(app.Menus.Enabled(MenuId::UndoEdit));
+  EXPECT_FALSE(app.Menus.Enabled(MenuId::ToolUndo));
   EXPECT_FALSE(UndoEdit(app, ui, view));  // nothing yet
   EXPECT_FALSE(app.Modified);
 
@@ -343,14 +343,14 @@ TEST_F(UndoRedoTest, UndoTwiceRedoOnceWalksTheHistory) {
   EXPECT_EQ(view.caption, "データ入力・編集  [4/5レコード]");
   ASSERT_TRUE(RedoEdit(app, ui, view));
   EXPECT_TRUE(app.Doc.SameAs(two));
-  EXPECT_TRUE(app.Menus.Enabled("UndoEdit"));
-  EXPECT_TRUE(app.Menus.Enabled("RedoEdit"));
+  EXPECT_TRUE(app.Menus.Enabled(MenuId::UndoEdit));
+  EXPECT_TRUE(app.Menus.Enabled(MenuId::RedoEdit));
 
   // A new change drops what could be redone.
   std::string w = "7";
   window.CommitEdit(1, 2, w);
   EXPECT_FALSE(app.History.CanRedo());
-  EXPECT_FALSE(app.Menus.Enabled("RedoEdit"));
+  EXPECT_FALSE(app.Menus.Enabled(MenuId::RedoEdit));
   ASSERT_TRUE(UndoEdit(app, ui, view));
   ASSERT_TRUE(UndoEdit(app, ui, view));
   ASSERT_TRUE(UndoEdit(app, ui, view));

@@ -191,7 +191,7 @@ TEST_F(TabletTest, CommitAndNextFromTheLastRecordAppendsWithTheNextTime) {
   EXPECT_TRUE(app.Modified);
   EXPECT_EQ(ui.processEventsCalls, 1);
   // The empty row after the last record, started from record 2's codes.
-  EXPECT_EQ(app.CurRec, 3);
+  EXPECT_EQ(app.View.Row(), 3);
   EXPECT_EQ(app.View.Row(), 3);
   EXPECT_EQ(app.View.Col(), 2);
   EXPECT_EQ(screen.caption, "KEMBO入力タブレット  [3/2レコード]");
@@ -214,7 +214,7 @@ TEST_F(TabletTest, ActivatedOnTheEmptyRowShowsTheLastRecordButCommitAppends) {
   grid.MoveTo(3, 1);
   OpenTablet();
   tablet.Activated();
-  EXPECT_EQ(app.CurRec, 3);
+  EXPECT_EQ(app.View.Row(), 3);
   EXPECT_EQ(screen.caption, "KEMBO入力タブレット  [2/2レコード]");
   EXPECT_EQ(screen.time, "10:00:30");
   tablet.Exec();
@@ -252,17 +252,17 @@ TEST_F(TabletTest, RecordButtonsStopAtBothEnds) {
   Open(kTwo);
   OpenTablet();
   tablet.BeforeRec();
-  EXPECT_EQ(app.CurRec, 1);
+  EXPECT_EQ(app.View.Row(), 1);
   EXPECT_EQ(screen.caption, "KEMBO入力タブレット  [1/2レコード]");
   tablet.NextRec();
   tablet.NextRec();
-  EXPECT_EQ(app.CurRec, 3);
+  EXPECT_EQ(app.View.Row(), 3);
   EXPECT_EQ(screen.time, "10:01:00");
   tablet.NextRec();
-  EXPECT_EQ(app.CurRec, 3);
+  EXPECT_EQ(app.View.Row(), 3);
   EXPECT_EQ(app.View.Row(), 3);
   tablet.BeforeRec();
-  EXPECT_EQ(app.CurRec, 2);
+  EXPECT_EQ(app.View.Row(), 2);
   EXPECT_EQ(app.View.Row(), 2);
   EXPECT_EQ(Cell(3, 1), "");  // leaving the empty row clears it again
   EXPECT_EQ(app.Doc.NEntRec, 2);
@@ -317,7 +317,7 @@ TEST_F(TabletTest, KeysChooseGroupByGroupAndEnterMovesOn) {
   tablet.KeyDigit(3);
   tablet.KeyEnter();
   EXPECT_EQ(Record(1), (std::vector<std::string>{"1", "10:00:00", "4", "3", "-", "3", "", "5", "first"}));
-  EXPECT_EQ(app.CurRec, 2);
+  EXPECT_EQ(app.View.Row(), 2);
   EXPECT_EQ(tablet.KeyGroup(), TabletGroup::Back);
 }
 
@@ -350,22 +350,22 @@ TEST(TabletMenuTest, CheckItemOpensFocusesAndClosesTheTablet) {
   App app;
   FakeUi ui;
   EXPECT_EQ(KemboTabletMenu(app, ui), TabletRequest::None);  // no file
-  EXPECT_FALSE(app.Menus["KemboTablet"].checked);
+  EXPECT_FALSE(app.Menus[MenuId::KemboTablet].checked);
   EXPECT_EQ(OTWinMenu(app, ui), TabletRequest::None);
   app.FileOpened = true;
   EXPECT_EQ(OTWinMenu(app, ui), TabletRequest::None);  // not checked
   EXPECT_EQ(KemboTabletMenu(app, ui), TabletRequest::Open);
   EXPECT_TRUE(app.TabletShown);
-  EXPECT_TRUE(app.Menus["OTWin"].visible);
+  EXPECT_TRUE(app.Menus[MenuId::OTWin].visible);
   EXPECT_EQ(OTWinMenu(app, ui), TabletRequest::Focus);
   EXPECT_EQ(KemboTabletMenu(app, ui), TabletRequest::Close);
   EXPECT_FALSE(app.TabletShown);
-  EXPECT_FALSE(app.Menus["OTWin"].visible);
+  EXPECT_FALSE(app.Menus[MenuId::OTWin].visible);
   EXPECT_EQ(KemboTabletMenu(app, ui), TabletRequest::Open);
   TabletClosed(app, ui);  // the close box
-  EXPECT_FALSE(app.Menus["KemboTablet"].checked);
+  EXPECT_FALSE(app.Menus[MenuId::KemboTablet].checked);
   EXPECT_FALSE(app.TabletShown);
-  EXPECT_FALSE(app.Menus["OTWin"].visible);
+  EXPECT_FALSE(app.Menus[MenuId::OTWin].visible);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Ui.h"
+#include "app/HeadlessUi.h"
 
 namespace talo {
 
-class FakeUi : public Ui {
+class FakeUi : public HeadlessUi {
  public:
   // What was shown, one entry per call, e.g.
   // "Message[Warning] TALO/KEMBO/SOLKシステムエラー: ファイル..." or

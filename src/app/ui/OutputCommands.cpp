@@ -1,13 +1,23 @@
 #include "app/ui/OutputCommands.h"
 
 #include "app/ui/OutputWindowHost.h"
+#include "app/ui/WindowHost.h"
 #include "app/ui/mdiMain.h"
 
 namespace talo {
 
-void AttachOutputCommands(mdiMain& main) {
-  main.SetCommand("Exp", [&main] { main.Ui().Outputs().ShowOverviewText(); });
-  main.SetCommand("AbSoft", [&main] { main.Ui().Outputs().ShowAboutBox(); });
-}
+namespace {
+
+class OutputCommandHost : public WindowHost {
+ public:
+  explicit OutputCommandHost(mdiMain& main) : WindowHost(main, "OutputCommandHost") {
+    Command(MenuId::Exp, [&main] { main.Ui().Outputs().ShowOverviewText(); });
+    Command(MenuId::AbSoft, [&main] { main.Ui().Outputs().ShowAboutBox(); });
+  }
+};
+
+}  // namespace
+
+void AttachOutputCommands(mdiMain& main) { new OutputCommandHost(main); }
 
 }  // namespace talo

@@ -15,6 +15,7 @@
 #include "app/ui/OutputWindowHost.h"
 #include "app/ui/frmResult.h"
 #include "app/ui/frmStatus.h"
+#include "app/ui/WindowHost.h"
 #include "app/ui/mdiMain.h"
 
 namespace {
@@ -163,12 +164,12 @@ void QtUi::AbortProgram() { main_.AbortProgram(); }
 
 int QtUi::ScreenWidthTwips() {
   const QScreen* s = main_.screen();
-  return s ? static_cast<int>(s->geometry().width() * TwipsPerPixel(main_)) : Ui::ScreenWidthTwips();
+  return s ? static_cast<int>(s->geometry().width() * TwipsPerPixel(main_)) : 1920 * 15;
 }
 
 int QtUi::ScreenHeightTwips() {
   const QScreen* s = main_.screen();
-  return s ? static_cast<int>(s->geometry().height() * TwipsPerPixel(main_)) : Ui::ScreenHeightTwips();
+  return s ? static_cast<int>(s->geometry().height() * TwipsPerPixel(main_)) : 1080 * 15;
 }
 
 talo::WindowPlacement QtUi::MainWindowPlacement() {
@@ -200,10 +201,10 @@ void QtUi::SetMainIcon(std::string_view path) {
   if (!icon.isNull()) main_.setWindowIcon(icon);
 }
 
-bool QtUi::StatusBarShown() { return app_.Menus["StatusBarDisp"].checked; }
+bool QtUi::StatusBarShown() { return app_.Menus[talo::MenuId::StatusBarDisp].checked; }
 
 void QtUi::SetAbortButtonEnabled(bool enabled) {
-  app_.Menus["中止"].enabled = enabled;
+  app_.Menus[talo::MenuId::ToolAbort].enabled = enabled;
   main_.MirrorMenus();
 }
 
@@ -213,7 +214,7 @@ void QtUi::ShowStatusNote(std::string_view text) { main_.ShowStatusNote(Q(text))
 
 double QtUi::StatusBarFontPoints() {
   double pt = main_.statusBar()->font().pointSizeF();
-  return pt > 0 ? pt : Ui::StatusBarFontPoints();
+  return pt > 0 ? pt : 9.0;
 }
 
 talo::OutputWindowHost& QtUi::Outputs() {
@@ -227,15 +228,32 @@ void QtUi::CloseProgressWindow() { Outputs().CloseProgressWindow(); }
 
 void QtUi::ShowStatusWindow() {
   Outputs().ShowStatusWindow();
-  main_.SetWindowForEntry("StatusWin", Outputs().StatusWindow());
+  main_.SetWindowForEntry(talo::MenuId::StatusWin, Outputs().StatusWindow());
 }
 
 void QtUi::StatusLogChanged() { Outputs().StatusLogChanged(); }
 
 void QtUi::ShowResultWindow() {
   Outputs().ShowResultWindow();
-  main_.SetWindowForEntry("ResultWin", Outputs().ResultWindow());
+  main_.SetWindowForEntry(talo::MenuId::ResultWin, Outputs().ResultWindow());
 }
 
 void QtUi::CloseOutputWindows() { Outputs().CloseOutputWindows(); }
 void QtUi::CloseStatusWindow() { Outputs().CloseStatusWindow(); }
+
+void QtUi::OpenDataWindow() {
+  if (talo::DataWindowHost* host = main_.DataHost()) host->Open();
+}
+
+bool QtUi::CloseDataWindow() {
+  talo::DataWindowHost* host = main_.DataHost();
+  return host ? host->Close() : true;
+}
+
+void QtUi::FocusDataWindow() {
+  if (talo::DataWindowHost* host = main_.DataHost()) host->Focus();
+}
+
+void QtUi::CloseTabletWindow() {
+  if (talo::TabletWindowHost* host = main_.TabletHost()) host->Close();
+}

@@ -2,8 +2,6 @@
 // The Ui interface on Qt: message boxes, questions and file dialogs with
 // the exact titles, icons, buttons and preselected buttons the rules ask
 // for, and the main window's caption, menus, placement and status bar.
-#include <functional>
-
 #include "app/App.h"
 #include "app/Ui.h"
 
@@ -46,22 +44,12 @@ class QtUi : public talo::Ui {
   int StatusPanelWidthTwips() override { return 3000; }
   double StatusBarFontPoints() override;
 
-  // The data grid window: the editor attaches these when it plugs in.
-  std::function<void()> openDataWindow;
-  std::function<bool()> closeDataWindow;
-  std::function<void()> focusDataWindow;
-  void OpenDataWindow() override {
-    if (openDataWindow) openDataWindow();
-  }
-  bool CloseDataWindow() override { return closeDataWindow ? closeDataWindow() : true; }
-  void FocusDataWindow() override {
-    if (focusDataWindow) focusDataWindow();
-  }
-  // The posture tablet: the posture host attaches it.
-  std::function<void()> closeTabletWindow;
-  void CloseTabletWindow() override {
-    if (closeTabletWindow) closeTabletWindow();
-  }
+  // The data grid window and the posture tablet, passed to the hosts that
+  // keep them (mdiMain::DataHost, TabletHost); nothing happens without one.
+  void OpenDataWindow() override;
+  bool CloseDataWindow() override;
+  void FocusDataWindow() override;
+  void CloseTabletWindow() override;
 
   // The progress window (frmProg) and the status and result windows, kept
   // by the output-window host in the frame's MDI area.

@@ -25,6 +25,7 @@
 #include "app/Progress.h"
 #include "app/Startup.h"
 #include "app/ui/KeyLocks.h"
+#include "app/ui/WindowHost.h"
 #include "app/ui/frmOption.h"
 #include "data/FileCommands.h"
 
@@ -96,38 +97,39 @@ mdiMain::mdiMain(talo::App& app, QWidget* parent)
 mdiMain::~mdiMain() { qApp->removeEventFilter(this); }
 
 void mdiMain::BuildMenus() {
+  using talo::MenuId;
   for (const talo::MenuDef& def : talo::MainMenuLayout()) {
-    const QString menuName = Q(def.name);
+    const MenuId menuId = def.id;
     if (def.entries.empty()) {
       // A top-level entry without submenu ("Option").
       QAction* a = menuBar()->addAction(Q(def.caption));
-      a->setObjectName(menuName);
-      connect(a, &QAction::triggered, this, [this, menuName] { Trigger(menuName); });
-      actions_[menuName] = a;
+      a->setObjectName(Q(def.name));
+      connect(a, &QAction::triggered, this, [this, menuId] { Trigger(menuId); });
+      actions_[menuId] = a;
       continue;
     }
     QMenu* menu = menuBar()->addMenu(Q(def.caption));
-    menu->setObjectName(menuName);
+    menu->setObjectName(Q(def.name));
     connect(menu, &QMenu::aboutToHide, this, &mdiMain::GiveBackKeyboardAfterMenu);
-    menu->menuAction()->setObjectName(menuName);
-    menus_[menuName] = menu;
-    actions_[menuName] = menu->menuAction();
+    menu->menuAction()->setObjectName(Q(def.name));
+    menus_[menuId] = menu;
+    actions_[menuId] = menu->menuAction();
     for (const talo::MenuEntryDef& e : def.entries) {
       if (e.separator) {
         QAction* sep = menu->addSeparator();
-        if (!e.separatorName.empty()) {
-          sep->setObjectName(Q(e.separatorName));
-          actions_[Q(e.separatorName)] = sep;
+        if (!e.name.empty()) {
+          sep->setObjectName(Q(e.name));
+          actions_[e.id] = sep;
         }
         continue;
       }
-      const QString name = Q(e.name);
+      const MenuId id = e.id;
       QAction* a = menu->addAction(Q(e.caption));
-      a->setObjectName(name);
+      a->setObjectName(Q(e.name));
       if (!e.shortcut.empty()) a->setShortcut(QKeySequence(Q(e.shortcut)));
-      if (name == "ToolBarDisp" || name == "StatusBarDisp" || name == "KemboTablet") a->setCheckable(true);
-      connect(a, &QAction::triggered, this, [this, name] { Trigger(name); });
-      actions_[name] = a;
+      if (id == MenuId::ToolBarDisp || id == MenuId::StatusBarDisp || id == MenuId::KemboTablet) a->setCheckable(true);
+      connect(a, &QAction::triggered, this, [this, id] { Trigger(id); });
+      actions_[id] = a;
     }
   }
 }
@@ -140,12 +142,13 @@ void mdiMain::BuildToolBar() {
   tbMain_->setIconSize(QSize(16, 16));
   for (const talo::ToolButtonDef& b : talo::MainToolbarLayout()) {
     const QString key = Q(b.key);
+    const talo::MenuId id = b.id;
     QAction* a = tbMain_->addAction(QIcon(":/talo/icons/" + Q(b.icon) + ".png"), key);
     a->setToolTip(key);
     a->setData(key);
     a->setObjectName("tb_" + Q(b.icon));
-    connect(a, &QAction::triggered, this, [this, key] { Trigger(key); });
-    toolButtons_[key] = a;
+    connect(a, &QAction::triggered, this, [this, id] { Trigger(id); });
+    toolButtons_[id] = a;
     if (b.separatorAfter) tbMain_->addSeparator();
   }
 }
@@ -178,49 +181,35 @@ void mdiMain::BuildStatusBar() {
 }
 
 void mdiMain::AttachBuiltInCommands() {
-  SetCommand("Quit", [this] { close(); });
-  SetCommand("ToolBarDisp", [this] {
-    auto& f = app_.Menus["ToolBarDisp"];
+  SetCommand(talo::MenuId::Quit, [this] { close(); });
+  SetCommand(talo::MenuId::ToolBarDisp, [this] {
+    auto& f = app_.Menus[talo::MenuId::ToolBarDisp];
     f.checked = !f.checked;
     tbMain_->setVisible(f.checked);
   });
-  SetCommand("StatusBarDisp", [this] {
-    auto& f = app_.Menus["StatusBarDisp"];
+  SetCommand(talo::MenuId::StatusBarDisp, [this] {
+    auto& f = app_.Menus[talo::MenuId::StatusBarDisp];
     f.checked = !f.checked;
     statusBar()->setVisible(f.checked);
   });
-  SetCommand("Option", [this] { ShowOptions(); });
-  SetCommand("中止", [this] { talo::RequestAbort(app_); });
-  for (const char* entry : {"DEWin", "ResultWin", "StatusWin", "OTWin"}) {
-    const QString name = entry;
-    SetCommand(name, [this, name] {
-      auto it = entryWindows_.find(name);
+  SetCommand(talo::MenuId::Option, [this] { ShowOptions(); });
+  SetCommand(talo::MenuId::ToolAbort, [this] { talo::RequestAbort(app_); });
+  for (talo::MenuId entry : {talo::MenuId::DEWin, talo::MenuId::ResultWin, talo::MenuId::StatusWin, talo::MenuId::OTWin}) {
+    SetCommand(entry, [this, entry] {
+      auto it = entryWindows_.find(entry);
       if (it != entryWindows_.end() && it->second) ActivateChildWindow(it->second);
     });
   }
 }
 
-QString mdiMain::ToolbarEntryOf(const QString& key) {
-  static const std::map<QString, QString> entries = {
-      {"新規作成", "NewFileOpen"},         {"開く", "OldFileOpen"},     {"上書き保存", "OverWriteSave"},
-      {"レコード削除", "DelRec"},          {"コピー", "CopyRec"},       {"貼り付け", "PasteRec"},
-      {"元に戻す", "UndoEdit"},            {"やり直し", "RedoEdit"},
-      {"検索", "SearchTxt"},               {"ソート（小→大）", "USortRec"}, {"ソート（大→小）", "DSortRec"},
-  };
-  auto it = entries.find(key);
-  return it == entries.end() ? QString() : it->second;
-}
+void mdiMain::SetCommand(talo::MenuId id, std::function<void()> handler) { commands_[id] = std::move(handler); }
 
-void mdiMain::SetCommand(const QString& name, std::function<void()> handler) {
-  commands_[name] = std::move(handler);
-}
-
-bool mdiMain::RunCommand(const QString& name) {
-  auto it = commands_.find(name);
+bool mdiMain::RunCommand(talo::MenuId id) {
+  auto it = commands_.find(id);
   if (it == commands_.end()) {
-    QString entry = ToolbarEntryOf(name);
-    if (entry.isEmpty()) return false;
-    it = commands_.find(entry);
+    // A toolbar button runs its menu entry.
+    for (const talo::ToolButtonDef& b : talo::MainToolbarLayout())
+      if (b.id == id && b.entry) it = commands_.find(*b.entry);
     if (it == commands_.end()) return false;
   }
   auto handler = it->second;  // a handler may replace itself while it runs
@@ -228,40 +217,36 @@ bool mdiMain::RunCommand(const QString& name) {
   return true;
 }
 
-void mdiMain::Trigger(const QString& name) {
-  RunCommand(name);
+void mdiMain::Trigger(talo::MenuId id) {
+  RunCommand(id);
   MirrorMenus();  // a click toggles Qt's check mark; the state table decides it
 }
 
-QAction* mdiMain::MenuAction(const QString& name) const {
-  auto it = actions_.find(name);
+QAction* mdiMain::MenuAction(talo::MenuId id) const {
+  auto it = actions_.find(id);
   return it == actions_.end() ? nullptr : it->second;
 }
 
-QAction* mdiMain::ToolButton(const QString& key) const {
-  auto it = toolButtons_.find(key);
+QAction* mdiMain::ToolButton(talo::MenuId id) const {
+  auto it = toolButtons_.find(id);
   return it == toolButtons_.end() ? nullptr : it->second;
 }
 
 void mdiMain::MirrorMenus() {
   const talo::MenuState& m = app_.Menus;
-  for (auto& [name, action] : actions_) {
-    const std::string n = name.toStdString();
-    action->setVisible(m.Visible(n));
-    if (menus_.count(name)) {
-      action->setEnabled(m.Enabled(n));
+  for (auto& [id, action] : actions_) {
+    action->setVisible(m.Visible(id));
+    if (menus_.count(id)) {
+      action->setEnabled(m.Enabled(id));
       continue;
     }
     // A disabled menu also disables its entries, so that their shortcuts do not fire.
-    action->setEnabled(talo::CommandAvailable(app_, n));
-    if (action->isCheckable()) {
-      auto it = m.entries.find(n);
-      action->setChecked(it != m.entries.end() && it->second.checked);
-    }
+    action->setEnabled(talo::CommandAvailable(app_, id));
+    if (action->isCheckable()) action->setChecked(m.Checked(id));
   }
-  for (auto& [key, action] : toolButtons_) action->setEnabled(m.Enabled(key.toStdString()));
-  tbMain_->setVisible(m.entries.count("ToolBarDisp") ? m.entries.at("ToolBarDisp").checked : true);
-  statusBar()->setVisible(m.entries.count("StatusBarDisp") ? m.entries.at("StatusBarDisp").checked : true);
+  for (auto& [id, action] : toolButtons_) action->setEnabled(m.Enabled(id));
+  tbMain_->setVisible(m.Checked(talo::MenuId::ToolBarDisp));
+  statusBar()->setVisible(m.Checked(talo::MenuId::StatusBarDisp));
 }
 
 QMdiSubWindow* mdiMain::AddChildWindow(QWidget* window) {
@@ -287,7 +272,17 @@ void mdiMain::ActivateChildWindow(QWidget* window) {
   window->activateWindow();
 }
 
-void mdiMain::SetWindowForEntry(const QString& entry, QWidget* window) { entryWindows_[entry] = window; }
+void mdiMain::SetWindowForEntry(talo::MenuId entry, QWidget* window) { entryWindows_[entry] = window; }
+
+void mdiMain::SetDataWindowHost(talo::DataWindowHost* host) { dataHost_ = host; }
+
+talo::DataWindowHost* mdiMain::DataHost() const { return dataHost_; }
+
+talo::frmDataEdit* mdiMain::DataWindow() const { return dataHost_ ? dataHost_->Window() : nullptr; }
+
+void mdiMain::SetTabletHost(talo::TabletWindowHost* host) { tabletHost_ = host; }
+
+talo::TabletWindowHost* mdiMain::TabletHost() const { return tabletHost_; }
 
 void mdiMain::ShowOptions() {
   // A closed window lingers until its deletion runs; it does not count as open.

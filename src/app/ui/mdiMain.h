@@ -2,20 +2,25 @@
 // The main frame window: menu bar, toolbar tbMain, status bar stbMain and
 // the multiple-document area that holds every other window.
 //
-// How other windows plug in:
+// How other windows plug in (see app/ui/WindowHost.h):
+//   - Each subsystem's Attach function makes its hosts, QObject children of
+//     this window. A host attaches the handlers of its menu entries and
+//     toolbar buttons by id (SetCommand(MenuId::OldFileOpen, fn)). A toolbar
+//     button without a handler of its own runs its menu entry's
+//     (ToolButtonDef::entry). Entries without a handler do nothing.
 //   - App() and Ui() give the program state and the Qt Ui that core
 //     commands take.
-//   - SetCommand("OldFileOpen", fn) attaches the handler of a menu entry by
-//     its name, or of a toolbar button by its key ("検索"). A toolbar key
-//     without its own handler runs the handler of its menu entry
-//     (ToolbarEntryOf). Entries without a handler do nothing.
 //   - AddChildWindow(widget) puts a window into the frame;
 //     ActivateChildWindow(widget) gives it the focus and restores it when
-//     minimised. SetWindowForEntry("ResultWin", widget) makes the window
-//     menu's entry ("DEWin", "ResultWin", "StatusWin", "OTWin") do that
-//     while the window is open; after the window is gone it does nothing.
-//   - The tablet's on/off state is App().Menus["KemboTablet"].checked;
-//     UpdateMenus shows "OTWin" from it.
+//     minimised. SetWindowForEntry(MenuId::ResultWin, widget) makes the
+//     window menu's entry (DEWin, ResultWin, StatusWin, OTWin) do that while
+//     the window is open; after the window is gone it does nothing.
+//   - The data window's host and the tablet's host register here
+//     (SetDataWindowHost, SetTabletHost); DataWindow() is the open data grid
+//     window for every other window, and the Qt Ui passes the rules' window
+//     requests to these hosts.
+//   - The tablet's on/off state is App().Menus[MenuId::KemboTablet].checked;
+//     UpdateMenus shows OTWin from it.
 //   - SetCloseFileHook(fn): quitting calls fn first to close the data file
 //     with its save questions; fn returns false when the user cancelled,
 //     and the program then keeps running. The default returns true.
@@ -31,6 +36,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/MenuId.h"
 #include "app/ProgramArgs.h"
 #include "app/ui/QtUi.h"
 
@@ -42,6 +48,11 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class frmOption;
+namespace talo {
+class DataWindowHost;
+class TabletWindowHost;
+class frmDataEdit;
+}  // namespace talo
 
 class mdiMain : public QMainWindow {
   Q_OBJECT
@@ -56,20 +67,26 @@ class mdiMain : public QMainWindow {
 
   QMdiSubWindow* AddChildWindow(QWidget* window);
   void ActivateChildWindow(QWidget* window);
-  void SetWindowForEntry(const QString& entry, QWidget* window);
+  void SetWindowForEntry(talo::MenuId entry, QWidget* window);
 
-  void SetCommand(const QString& name, std::function<void()> handler);
-  // Runs the handler attached to an entry name or toolbar key, as a click
+  // The hosts that serve the rules' requests for the data window and the
+  // posture tablet, and the open data grid window (null when none).
+  void SetDataWindowHost(talo::DataWindowHost* host);
+  talo::DataWindowHost* DataHost() const;
+  talo::frmDataEdit* DataWindow() const;
+  void SetTabletHost(talo::TabletWindowHost* host);
+  talo::TabletWindowHost* TabletHost() const;
+
+  void SetCommand(talo::MenuId id, std::function<void()> handler);
+  // Runs the handler attached to an entry or toolbar button, as a click
   // would; returns false when nothing is attached.
-  bool RunCommand(const QString& name);
-  // The menu entry a toolbar key stands for ("検索" -> "SearchTxt").
-  static QString ToolbarEntryOf(const QString& key);
+  bool RunCommand(talo::MenuId id);
 
   void SetCloseFileHook(std::function<bool()> hook) { closeFileHook_ = std::move(hook); }
 
-  // Menu entries, menus and named separators by name; toolbar buttons by key.
-  QAction* MenuAction(const QString& name) const;
-  QAction* ToolButton(const QString& key) const;
+  // Menu entries, menus and named separators; toolbar buttons.
+  QAction* MenuAction(talo::MenuId id) const;
+  QAction* ToolButton(talo::MenuId id) const;
   QToolBar* ToolBar() const { return tbMain_; }
 
   // The load event: settings, file-property file, icon. When no system
@@ -106,7 +123,7 @@ class mdiMain : public QMainWindow {
   void BuildToolBar();
   void BuildStatusBar();
   void AttachBuiltInCommands();
-  void Trigger(const QString& name);
+  void Trigger(talo::MenuId id);
   void UpdateKeyIndicators();
   void ShowOptions();
   void GiveBackKeyboardAfterMenu();
@@ -126,11 +143,13 @@ class mdiMain : public QMainWindow {
   bool abortClosing_ = false;
   bool aborted_ = false;
   bool closingDone_ = false;
-  std::map<QString, QAction*> actions_;      // entries, menus, named separators
-  std::map<QString, QMenu*> menus_;
-  std::map<QString, QAction*> toolButtons_;  // by key
-  std::map<QString, std::function<void()>> commands_;
+  std::map<talo::MenuId, QAction*> actions_;  // entries, menus, named separators
+  std::map<talo::MenuId, QMenu*> menus_;
+  std::map<talo::MenuId, QAction*> toolButtons_;
+  std::map<talo::MenuId, std::function<void()>> commands_;
+  QPointer<talo::DataWindowHost> dataHost_;
+  QPointer<talo::TabletWindowHost> tabletHost_;
   std::function<bool()> closeFileHook_ = [] { return true; };
   QPointer<QMdiSubWindow> optionWindow_;
-  std::map<QString, QPointer<QWidget>> entryWindows_;
+  std::map<talo::MenuId, QPointer<QWidget>> entryWindows_;
 };

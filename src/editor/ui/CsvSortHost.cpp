@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 
+#include "app/ui/WindowHost.h"
 #include "app/ui/mdiMain.h"
 #include "data/CsvCommands.h"
 #include "editor/Sort.h"
@@ -26,29 +27,34 @@ int SelectedFarColumn(DataGridView& view, int currentCol) {
 }
 
 void Sort(mdiMain& main, SortDirection direction) {
-  frmDataEdit* window = DataEditWindow(main);
+  frmDataEdit* window = main.DataWindow();
   if (!window || !window->Commit()) return;
   App& app = main.App();
   app.View.SetSelection(app.View.RowSel(), SelectedFarColumn(*window->vsfMain(), app.View.Col()));
   SortRecords(app, main.Ui(), direction, window);  // the grid follows the change notice
 }
 
+class CsvSortHost : public WindowHost {
+ public:
+  explicit CsvSortHost(mdiMain& main) : WindowHost(main, "CsvSortHost") {
+    Command(MenuId::CsvFileLoad, [&main] {
+      if (frmDataEdit* w = main.DataWindow(); w && !w->Commit()) w->vsfMain()->CancelEditor();
+      CsvFileLoad(main.App(), main.Ui());
+    });
+    Command(MenuId::CsvFileSave, [&main] {
+      frmDataEdit* w = main.DataWindow();
+      if (w && !w->Commit()) w->vsfMain()->CancelEditor();
+      CsvFileSave(main.App(), main.Ui());
+      // The export gives the grid back its headings and fitted widths.
+      if (w) w->RefreshGrid();
+    });
+    Command(MenuId::USortRec, [&main] { Sort(main, SortDirection::Ascending); });
+    Command(MenuId::DSortRec, [&main] { Sort(main, SortDirection::Descending); });
+  }
+};
+
 }  // namespace
 
-void AttachCsvAndSort(mdiMain& main) {
-  main.SetCommand("CsvFileLoad", [&main] {
-    if (frmDataEdit* w = DataEditWindow(main); w && !w->Commit()) w->vsfMain()->CancelEditor();
-    CsvFileLoad(main.App(), main.Ui());
-  });
-  main.SetCommand("CsvFileSave", [&main] {
-    frmDataEdit* w = DataEditWindow(main);
-    if (w && !w->Commit()) w->vsfMain()->CancelEditor();
-    CsvFileSave(main.App(), main.Ui());
-    // The export gives the grid back its headings and fitted widths.
-    if (w) w->RefreshGrid();
-  });
-  main.SetCommand("USortRec", [&main] { Sort(main, SortDirection::Ascending); });
-  main.SetCommand("DSortRec", [&main] { Sort(main, SortDirection::Descending); });
-}
+void AttachCsvAndSort(mdiMain& main) { new CsvSortHost(main); }
 
 }  // namespace talo

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QPointer>
 
+#include "app/ui/WindowHost.h"
 #include "app/ui/mdiMain.h"
 #include "data/FileCommands.h"
 #include "data/ui/frmFileProperty.h"
@@ -14,29 +15,24 @@ namespace talo {
 
 namespace {
 
-// Lives as long as the main window (a child QObject of it).
-class DataEditHost : public QObject {
+class DataEditHost : public DataWindowHost {
  public:
-  explicit DataEditHost(mdiMain& main) : QObject(&main), main_(main) {
-    setObjectName("DataEditHost");
-    QtUi& ui = main.Ui();
-    ui.openDataWindow = [this] { Open(); };
-    ui.closeDataWindow = [this] { return Close(); };
-    ui.focusDataWindow = [this] { main_.ActivateChildWindow(window_); };
-
+  explicit DataEditHost(mdiMain& main) : DataWindowHost(main, "DataEditHost"), main_(main) {
+    main.SetDataWindowHost(this);
     App& app = main.App();
-    auto command = [&](const char* name, std::function<void()> fn) { main.SetCommand(name, std::move(fn)); };
+    QtUi& ui = main.Ui();
+    auto command = [this](MenuId id, std::function<void()> fn) { Command(id, std::move(fn)); };
     // File commands first commit a cell that is being edited.
-    command("NewFileOpen", [this, &app, &ui] { CommitEdit(); NewFile(app, ui); });
-    command("OldFileOpen", [this, &app, &ui] { CommitEdit(); OpenFile(app, ui); });
-    command("OverWriteSave", [this, &app, &ui] { CommitEdit(); SaveFile(app, ui); });
-    command("NewFileSave", [this, &app, &ui] { CommitEdit(); SaveFileAs(app, ui); });
-    command("FileClose", [this, &app, &ui] { CommitEdit(); CloseFile(app, ui); });
-    command("FileProperty", [this] { ShowFileProperty(); });
-    command("RecTop", [this] { if (window_) window_->RecTop(); });
-    command("RecLast", [this] { if (window_) window_->RecLast(); });
-    command("RecNew", [this] { if (window_) window_->RecNew(); });
-    command("DEWin", [this] { if (window_) main_.ActivateChildWindow(window_); });
+    command(MenuId::NewFileOpen, [this, &app, &ui] { CommitEdit(); NewFile(app, ui); });
+    command(MenuId::OldFileOpen, [this, &app, &ui] { CommitEdit(); OpenFile(app, ui); });
+    command(MenuId::OverWriteSave, [this, &app, &ui] { CommitEdit(); SaveFile(app, ui); });
+    command(MenuId::NewFileSave, [this, &app, &ui] { CommitEdit(); SaveFileAs(app, ui); });
+    command(MenuId::FileClose, [this, &app, &ui] { CommitEdit(); CloseFile(app, ui); });
+    command(MenuId::FileProperty, [this] { ShowFileProperty(); });
+    command(MenuId::RecTop, [this] { if (window_) window_->RecTop(); });
+    command(MenuId::RecLast, [this] { if (window_) window_->RecLast(); });
+    command(MenuId::RecNew, [this] { if (window_) window_->RecNew(); });
+    command(MenuId::DEWin, [this] { if (window_) main_.ActivateChildWindow(window_); });
     main.SetCloseFileHook([this, &app, &ui] {
       CommitEdit();
       CloseFile(app, ui);
@@ -44,14 +40,15 @@ class DataEditHost : public QObject {
     });
   }
 
-  frmDataEdit* Window() const { return window_; }
+  frmDataEdit* Window() const override { return window_; }
+  void Focus() override { main_.ActivateChildWindow(window_); }
 
  private:
   void CommitEdit() {
     if (window_ && !window_->Commit()) window_->vsfMain()->CancelEditor();
   }
 
-  void Open() {
+  void Open() override {
     auto* window = new frmDataEdit(main_.App(), main_.Ui());
     window_ = window;
     QMdiSubWindow* sub = main_.AddChildWindow(window);
@@ -73,7 +70,7 @@ class DataEditHost : public QObject {
     }
   }
 
-  bool Close() {
+  bool Close() override {
     if (!window_) return true;
     QWidget* frame = window_->parentWidget() ? window_->parentWidget() : window_.data();
     return frame->close();
@@ -105,11 +102,5 @@ class DataEditHost : public QObject {
 }  // namespace
 
 void AttachDataEditor(mdiMain& main) { new DataEditHost(main); }
-
-frmDataEdit* DataEditWindow(mdiMain& main) {
-  for (QObject* child : main.children())
-    if (auto* host = dynamic_cast<DataEditHost*>(child)) return host->Window();
-  return nullptr;
-}
 
 }  // namespace talo

@@ -6,12 +6,8 @@ class mdiMain;
 
 namespace talo {
 
-class frmDataEdit;
-
+// The host registers with the main window as its DataWindowHost:
+// mdiMain::DataWindow() is the open data grid window.
 void AttachDataEditor(mdiMain& main);
-
-// The open data grid window, or null (for commands that change the grid
-// and must show it again: frmDataEdit::RefreshGrid).
-frmDataEdit* DataEditWindow(mdiMain& main);
 
 }  // namespace talo

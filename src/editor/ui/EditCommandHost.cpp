@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/Menus.h"
+#include "app/ui/WindowHost.h"
 #include "app/ui/mdiMain.h"
 #include "editor/EditCommands.h"
 #include "editor/UndoRedo.h"
@@ -70,49 +71,59 @@ void TakeSelection(frmDataEdit& window, GridViewState& grid) {
   }
 }
 
-bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& name) {
-  using Command = void (*)(App&, Ui&, EditCommandsView&);
-  static const std::pair<const char*, Command> commands[] = {
-      {"InsItem", InsItem},   {"DelItem", DelItem},       {"InsRec", InsRec},
-      {"DelRec", DelRec},     {"PasteRec", PasteRec},     {"ItemHidden", ItemHidden},
-      {"AllItemDisp", AllItemDisp}, {"ClearCells", ClearCells},
-      {"UndoEdit", +[](App& a, Ui& u, EditCommandsView& v) { UndoEdit(a, u, v); }},
-      {"RedoEdit", +[](App& a, Ui& u, EditCommandsView& v) { RedoEdit(a, u, v); }},
-  };
-  Command command = nullptr;
-  for (const auto& [entry, fn] : commands)
-    if (name == entry) command = fn;
-  if (!command && name != "CopyRec") return false;
+bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, EditCommand command) {
   if (!window.Commit()) return true;  // the refused value stays in its editor
   TakeSelection(window, app.View);
-  if (!command) {
-    CopyRec(app, ui);
-    return true;
-  }
   WindowCommandView view(window);
-  command(app, ui, view);
+  switch (command) {
+    case EditCommand::InsItem: InsItem(app, ui, view); break;
+    case EditCommand::DelItem: DelItem(app, ui, view); break;
+    case EditCommand::InsRec: InsRec(app, ui, view); break;
+    case EditCommand::DelRec: DelRec(app, ui, view); break;
+    case EditCommand::CopyRec: CopyRec(app, ui); break;
+    case EditCommand::PasteRec: PasteRec(app, ui, view); break;
+    case EditCommand::ItemHidden: ItemHidden(app, ui, view); break;
+    case EditCommand::AllItemDisp: AllItemDisp(app, ui, view); break;
+    case EditCommand::UndoEdit: UndoEdit(app, ui, view); break;
+    case EditCommand::RedoEdit: RedoEdit(app, ui, view); break;
+    case EditCommand::ClearCells: ClearCells(app, ui, view); break;
+  }
   return true;
 }
 
-void AttachEditCommands(mdiMain& main) {
-  // Paste follows whether the system clipboard holds text.
-  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-    auto follow = [&main, clipboard] {
-      App& app = main.App();
-      app.ClipboardHasText = !clipboard->text().isEmpty();
-      if (app.FileOpened) UpdateMenus(app, main.Ui());
+namespace {
+
+class EditCommandHost : public WindowHost {
+ public:
+  explicit EditCommandHost(mdiMain& main) : WindowHost(main, "EditCommandHost") {
+    // Paste follows whether the system clipboard holds text.
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+      auto follow = [&main, clipboard] {
+        App& app = main.App();
+        app.ClipboardHasText = !clipboard->text().isEmpty();
+        if (app.FileOpened) UpdateMenus(app, main.Ui());
+      };
+      connect(clipboard, &QClipboard::dataChanged, this, follow);
+      follow();
+    }
+    static constexpr std::pair<MenuId, EditCommand> entries[] = {
+        {MenuId::InsItem, EditCommand::InsItem},     {MenuId::DelItem, EditCommand::DelItem},
+        {MenuId::InsRec, EditCommand::InsRec},       {MenuId::DelRec, EditCommand::DelRec},
+        {MenuId::CopyRec, EditCommand::CopyRec},     {MenuId::PasteRec, EditCommand::PasteRec},
+        {MenuId::ItemHidden, EditCommand::ItemHidden}, {MenuId::AllItemDisp, EditCommand::AllItemDisp},
+        {MenuId::UndoEdit, EditCommand::UndoEdit},   {MenuId::RedoEdit, EditCommand::RedoEdit},
     };
-    QObject::connect(clipboard, &QClipboard::dataChanged, &main, follow);
-    follow();
+    for (const auto& [entry, command] : entries) {
+      const EditCommand c = command;
+      Command(entry, [&main, c] {
+        if (frmDataEdit* window = main.DataWindow()) RunEditCommand(main.App(), main.Ui(), *window, c);
+      });
+    }
   }
-  for (const char* entry :
-       {"InsItem", "DelItem", "InsRec", "DelRec", "CopyRec", "PasteRec", "ItemHidden", "AllItemDisp", "UndoEdit",
-        "RedoEdit"}) {
-    const std::string name = entry;
-    main.SetCommand(entry, [&main, name] {
-      if (frmDataEdit* window = DataEditWindow(main)) RunEditCommand(main.App(), main.Ui(), *window, name);
-    });
-  }
-}
+};
+
+}  // namespace
+
+void AttachEditCommands(mdiMain& main) { new EditCommandHost(main); }
 
 }  // namespace talo

@@ -3,8 +3,6 @@
 // DelRec, CopyRec, PasteRec, ItemHidden, AllItemDisp; the toolbar keys
 // "レコード削除", "コピー", "貼り付け" lead to the same entries) to the main
 // window. They act on the open data grid window.
-#include <string>
-
 #include "app/App.h"
 #include "app/Ui.h"
 
@@ -16,11 +14,16 @@ class frmDataEdit;
 
 void AttachEditCommands(mdiMain& main);
 
-// Runs the editing command `name` on `window` (the entries above, and
-// "ClearCells" of the Delete key): commits an open cell editor
-// (a refused value stops the command), hands the grid's selection to the
-// command and shows what it changed. False for an unknown name.
-bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, const std::string& name);
+// The editing commands of the entries above, undo and redo, and the
+// Delete key's clearing of the selected cells.
+enum class EditCommand {
+  InsItem, DelItem, InsRec, DelRec, CopyRec, PasteRec, ItemHidden, AllItemDisp, UndoEdit, RedoEdit, ClearCells
+};
+
+// Runs an editing command on `window`: commits an open cell editor (a
+// refused value stops the command), hands the grid's selection to the
+// command and shows what it changed. True when the command was taken.
+bool RunEditCommand(App& app, Ui& ui, frmDataEdit& window, EditCommand command);
 
 // The view's selected rectangle around the current cell into the grid's
 // current cell and selection end (GridViewState); a whole item selected by

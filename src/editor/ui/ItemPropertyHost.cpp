@@ -2,8 +2,8 @@
 
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <memory>
 
+#include "app/ui/WindowHost.h"
 #include "app/ui/mdiMain.h"
 #include "editor/ItemProperty.h"
 #include "editor/ui/DataEditHost.h"
@@ -14,17 +14,29 @@ namespace talo {
 
 namespace {
 
-void Open(mdiMain& main, QPointer<frmItemProperty>& dialog) {
+// The item property dialog, one at a time.
+class ItemPropertyHost : public WindowHost {
+ public:
+  explicit ItemPropertyHost(mdiMain& main) : WindowHost(main, "ItemPropertyHost") {
+    Command(MenuId::ItemProperty, [this] { Open(Main(), dialog_); });
+  }
+
+ private:
+  static void Open(mdiMain& main, QPointer<frmItemProperty>& dialog);
+  QPointer<frmItemProperty> dialog_;
+};
+
+void ItemPropertyHost::Open(mdiMain& main, QPointer<frmItemProperty>& dialog) {
   App& app = main.App();
   if (!app.FileOpened) return;
-  frmDataEdit* window = DataEditWindow(main);
+  frmDataEdit* window = main.DataWindow();
   // A value still in a cell editor goes in first; a refused one keeps the user there.
   if (window && !window->Commit()) return;
-  const bool shown = ItemPropertyMenu(app, main.Ui());
+  const int item = ItemPropertyMenu(app, main.Ui());
   main.MirrorMenus();  // the tablet may have closed
-  if (!shown) return;
+  if (item <= 0) return;
   if (dialog) {
-    dialog->OpenAgain();
+    dialog->OpenAgain(item);
     main.ActivateChildWindow(dialog);
     return;
   }
@@ -34,7 +46,7 @@ void Open(mdiMain& main, QPointer<frmItemProperty>& dialog) {
   // Fixed border, a close box, no minimise or maximise button.
   sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowCloseButtonHint);
-  form->Open();
+  form->Open(item);
   sub->setFixedSize(sub->sizeHint());
   QObject::connect(form, &QObject::destroyed, sub, &QMdiSubWindow::close);
   if (window) QObject::connect(window, &frmDataEdit::closed, sub, &QMdiSubWindow::close);
@@ -44,9 +56,6 @@ void Open(mdiMain& main, QPointer<frmItemProperty>& dialog) {
 
 }  // namespace
 
-void AttachItemProperty(mdiMain& main) {
-  auto dialog = std::make_shared<QPointer<frmItemProperty>>();
-  main.SetCommand("ItemProperty", [&main, dialog] { Open(main, *dialog); });
-}
+void AttachItemProperty(mdiMain& main) { new ItemPropertyHost(main); }
 
 }  // namespace talo

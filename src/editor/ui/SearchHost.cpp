@@ -1,8 +1,8 @@
 #include "editor/ui/SearchHost.h"
 
 #include <QPointer>
-#include <memory>
 
+#include "app/ui/WindowHost.h"
 #include "app/ui/mdiMain.h"
 #include "editor/ui/DataEditHost.h"
 #include "editor/ui/EditCommandHost.h"
@@ -14,9 +14,25 @@ namespace talo {
 
 namespace {
 
-// Opens a dialog, or refills the one that is open (its area stays).
+// The search and replace dialogs, one of each at a time.
+class SearchHost : public WindowHost {
+ public:
+  explicit SearchHost(mdiMain& main) : WindowHost(main, "SearchHost") {
+    Command(MenuId::SearchTxt, [this] { OpenDialog(Main(), search_); });
+    Command(MenuId::ReplaceTxt, [this] { OpenDialog(Main(), replace_); });
+  }
+
+ private:
+  // Opens a dialog, or refills the one that is open (its area stays).
+  template <class Dialog>
+  static void OpenDialog(mdiMain& main, QPointer<Dialog>& dialog);
+
+  QPointer<frmSearch> search_;
+  QPointer<frmReplace> replace_;
+};
+
 template <class Dialog>
-void OpenDialog(mdiMain& main, QPointer<Dialog>& dialog) {
+void SearchHost::OpenDialog(mdiMain& main, QPointer<Dialog>& dialog) {
   App& app = main.App();
   if (!app.FileOpened || app.Doc.NEntRec <= 0) return;
   if (dialog) {
@@ -24,7 +40,7 @@ void OpenDialog(mdiMain& main, QPointer<Dialog>& dialog) {
     dialog->FocusSearchText();
     return;
   }
-  frmDataEdit* window = DataEditWindow(main);
+  frmDataEdit* window = main.DataWindow();
   if (!window) return;
   // The area is taken from the grid: a cell being edited is committed first,
   // and a refused value keeps the user in the cell.
@@ -36,11 +52,6 @@ void OpenDialog(mdiMain& main, QPointer<Dialog>& dialog) {
 
 }  // namespace
 
-void AttachSearch(mdiMain& main) {
-  auto search = std::make_shared<QPointer<frmSearch>>();
-  auto replace = std::make_shared<QPointer<frmReplace>>();
-  main.SetCommand("SearchTxt", [&main, search] { OpenDialog(main, *search); });
-  main.SetCommand("ReplaceTxt", [&main, replace] { OpenDialog(main, *replace); });
-}
+void AttachSearch(mdiMain& main) { new SearchHost(main); }
 
 }  // namespace talo

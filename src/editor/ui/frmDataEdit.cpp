@@ -57,7 +57,7 @@ frmDataEdit::frmDataEdit(App& app, Ui& ui, QWidget* parent)
   grid_->editStarting = [this] { return rules_.BeginEdit(); };
   grid_->editorInput = [this](bool open) { rules_.EditorInput(open); };
   grid_->lastRecord = [this] { return app_.Doc.NEntRec; };
-  grid_->deletePressed = [this] { RunEditCommand(app_, ui_, *this, "ClearCells"); };
+  grid_->deletePressed = [this] { RunEditCommand(app_, ui_, *this, EditCommand::ClearCells); };
   grid_->rulesCell = [this] { return std::pair<int, int>(app_.View.Row(), app_.View.Col()); };
   grid_->columnResized = [this](int col, int twips) {
     LayoutDataWindow("");

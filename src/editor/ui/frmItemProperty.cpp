@@ -226,14 +226,14 @@ frmItemProperty::frmItemProperty(App& app, Ui& ui, frmDataEdit* dataWindow, QWid
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void frmItemProperty::Open() {
-  rules_.Open();
+void frmItemProperty::Open(int item) {
+  rules_.Open(item);
   ShowAll();
 }
 
-void frmItemProperty::OpenAgain() {
+void frmItemProperty::OpenAgain(int item) {
   code_->setCurrentCell(-1, -1);  // a cell being edited is taken first
-  rules_.OpenAgain();
+  rules_.OpenAgain(item);
   ShowAll();
 }
 

@@ -25,10 +25,10 @@ class frmItemProperty : public QWidget, public ItemPropertyView {
  public:
   frmItemProperty(App& app, Ui& ui, frmDataEdit* dataWindow, QWidget* parent = nullptr);
 
-  // The load event: the item CurItem.
-  void Open();
-  // The menu entry again while open: on to CurItem (applied first).
-  void OpenAgain();
+  // The load event: the item the menu entry chose.
+  void Open(int item);
+  // The menu entry again while open: on to its item (applied first).
+  void OpenAgain(int item);
   ItemPropertyDialog& Rules() { return rules_; }
 
   QLineEdit* lblItemNo() const { return itemNo_; }

@@ -3,8 +3,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include <memory>
-
+#include "app/ui/WindowHost.h"
 #include "app/ui/mdiMain.h"
 #include "fitness/AnaCondition.h"
 #include "fitness/EvalFunction.h"
@@ -14,9 +13,22 @@
 namespace talo {
 namespace {
 
+class SolkHost : public WindowHost {
+ public:
+  explicit SolkHost(mdiMain& main) : WindowHost(main, "SolkHost") {
+    Command(MenuId::SolkEvaFuncCalc, [&main] { SolkEvaFuncCalc(main.App(), main.Ui()); });
+    Command(MenuId::SolkResetEvaFunc, [&main] { ResetEvalFunction(main.App(), main.Ui()); });
+    Command(MenuId::SolkEvaDisp, [this] { ShowAnaCondition(Main(), open_); });
+  }
+
+ private:
+  static void ShowAnaCondition(mdiMain& main, QPointer<QMdiSubWindow>& open);
+  QPointer<QMdiSubWindow> open_;  // the analysis condition dialog's frame
+};
+
 // "SOLK評価": loads the evaluation function, then shows the analysis
 // condition dialog in the frame (or brings the open one forward).
-void ShowAnaCondition(mdiMain& main, QPointer<QMdiSubWindow>& open) {
+void SolkHost::ShowAnaCondition(mdiMain& main, QPointer<QMdiSubWindow>& open) {
   if (!SolkEvaDisp(main.App(), main.Ui())) return;
   if (open && !open->isHidden()) {
     main.ActivateChildWindow(open->widget());
@@ -37,11 +49,6 @@ void ShowAnaCondition(mdiMain& main, QPointer<QMdiSubWindow>& open) {
 
 }  // namespace
 
-void AttachSolkCommands(mdiMain& main) {
-  main.SetCommand("SolkEvaFuncCalc", [&main] { SolkEvaFuncCalc(main.App(), main.Ui()); });
-  main.SetCommand("SolkResetEvaFunc", [&main] { ResetEvalFunction(main.App(), main.Ui()); });
-  auto open = std::make_shared<QPointer<QMdiSubWindow>>();
-  main.SetCommand("SolkEvaDisp", [&main, open] { ShowAnaCondition(main, *open); });
-}
+void AttachSolkCommands(mdiMain& main) { new SolkHost(main); }
 
 }  // namespace talo

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "app/ui/WindowHost.h"
 #include "app/ui/mdiMain.h"
 #include "editor/ui/DataEditHost.h"
 #include "editor/ui/frmDataEdit.h"
@@ -17,12 +18,12 @@ namespace {
 
 // Opens, focuses and closes the posture tablet for the menu entries
 // KemboTablet and OTWin and for the commands that close it.
-class TabletHost : public QObject {
+class TabletHost : public TabletWindowHost {
  public:
-  explicit TabletHost(mdiMain& main) : QObject(&main), main_(main) {
-    main.SetCommand("KemboTablet", [this] { Handle(KemboTabletMenu(main_.App(), main_.Ui())); });
-    main.SetCommand("OTWin", [this] { Handle(OTWinMenu(main_.App(), main_.Ui())); });
-    main.Ui().closeTabletWindow = [this] { Close(); };
+  explicit TabletHost(mdiMain& main) : TabletWindowHost(main, "TabletHost"), main_(main) {
+    main.SetTabletHost(this);
+    Command(MenuId::KemboTablet, [this] { Handle(KemboTabletMenu(main_.App(), main_.Ui())); });
+    Command(MenuId::OTWin, [this] { Handle(OTWinMenu(main_.App(), main_.Ui())); });
     connect(main.MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
       if (sub && tablet_ && sub->widget() == tablet_) tablet_->Activated();
     });
@@ -46,13 +47,13 @@ class TabletHost : public QObject {
       main_.ActivateChildWindow(tablet_);
       return;
     }
-    frmDataEdit* data = DataEditWindow(main_);
+    frmDataEdit* data = main_.DataWindow();
     auto* window = new frmKemboTablet(main_.App(), main_.Ui(), data ? &data->Rules() : nullptr, &main_);
     QMdiSubWindow* sub = main_.AddChildWindow(window);
     sub->setWindowTitle(window->windowTitle());
     sub->resize(window->size() + (sub->size() - sub->contentsRect().size()));
     tablet_ = window;
-    main_.SetWindowForEntry("OTWin", window);
+    main_.SetWindowForEntry(MenuId::OTWin, window);
     connect(window, &frmKemboTablet::closed, this, [this] { main_.MirrorMenus(); });
     // The tablet works on the grid's cells: it cannot outlive the data window.
     if (data) connect(data, &frmDataEdit::closed, this, [this] { Close(); });
@@ -60,7 +61,7 @@ class TabletHost : public QObject {
     main_.ActivateChildWindow(window);
   }
 
-  void Close() {
+  void Close() override {
     if (!tablet_) return;
     if (QWidget* frame = tablet_->parentWidget()) frame->close();
     else tablet_->close();
@@ -71,20 +72,28 @@ class TabletHost : public QObject {
   QPointer<frmKemboTablet> tablet_;
 };
 
+// The analysis menu's posture evaluation and category judging.
+class KemboAnalysisHost : public WindowHost {
+ public:
+  explicit KemboAnalysisHost(mdiMain& main) : WindowHost(main, "KemboAnalysisHost") {
+    Command(MenuId::KemboEva, [&main] {
+      // A value still in a cell editor counts as the user sees it.
+      if (frmDataEdit* w = main.DataWindow(); w && !w->Commit()) return;
+      KemboEva(main.App(), main.Ui());
+    });
+    Command(MenuId::KemboACJudge, [&main] {
+      frmDataEdit* w = main.DataWindow();
+      if (w && !w->Commit()) return;
+      KemboACJudge(main.App(), main.Ui());
+      if (w) w->RefreshGrid();
+    });
+  }
+};
+
 }  // namespace
 
 void AttachKemboCommands(mdiMain& main) {
-  main.SetCommand("KemboEva", [&main] {
-    // A value still in a cell editor counts as the user sees it.
-    if (frmDataEdit* w = DataEditWindow(main); w && !w->Commit()) return;
-    KemboEva(main.App(), main.Ui());
-  });
-  main.SetCommand("KemboACJudge", [&main] {
-    frmDataEdit* w = DataEditWindow(main);
-    if (w && !w->Commit()) return;
-    KemboACJudge(main.App(), main.Ui());
-    if (w) w->RefreshGrid();
-  });
+  new KemboAnalysisHost(main);
   new TabletHost(main);
 }
 

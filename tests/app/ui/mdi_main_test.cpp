@@ -22,6 +22,7 @@
 #include "app/ui/frmOption.h"
 #include "app/ui/mdiMain.h"
 #include "platform/Text.h"
+#include "support/MenuNames.h"
 #include "support/TempDir.h"
 
 using talo::TempDir;
@@ -69,7 +70,7 @@ class MdiMainTest : public QObject {
     for (QAction* a : top) titles << a->text();
     QCOMPARE(titles, QStringList({"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "解析(&J)", "ｳｨﾝﾄﾞｳ(&W)", "オプション(&O)",
                                   "ﾍﾙﾌﾟ(&H)"}));
-    QVERIFY(w.MenuAction("Option")->menu() == nullptr);
+    QVERIFY(w.MenuAction(talo::MenuId::Option)->menu() == nullptr);
 
     struct Entry {
       const char* name;
@@ -84,7 +85,7 @@ class MdiMainTest : public QObject {
                            Entry{"RecTop", "先頭レコード(&T)", "Ctrl+T"}, Entry{"RecLast", "最終レコード(&B)", "Ctrl+B"},
                            Entry{"KemboACJudge", "各時点のOWAS-AC再判定", ""}, Entry{"ResultWin", "解析結果ウインドウ", ""},
                            Entry{"AbSoft", "本ソフトについて(&A)", ""}}) {
-      QAction* a = w.MenuAction(e.name);
+      QAction* a = w.MenuAction(talo::test::MenuNamed(e.name));
       QVERIFY2(a, e.name);
       QCOMPARE(a->objectName(), QString(e.name));
       QCOMPARE(a->text(), QString(e.caption));
@@ -93,7 +94,7 @@ class MdiMainTest : public QObject {
     // Separators: their positions within each menu, named ones by name.
     auto layoutOf = [&](const char* menu) {
       QStringList items;
-      for (QAction* a : w.MenuAction(menu)->menu()->actions())
+      for (QAction* a : w.MenuAction(talo::test::MenuNamed(menu))->menu()->actions())
         items << (a->isSeparator() ? "|" + a->objectName() : a->objectName());
       return items.join(' ');
     };
@@ -107,9 +108,9 @@ class MdiMainTest : public QObject {
              QString("KemboEva KemboACJudge |sepSolkJ1 SolkEvaDisp |sepSolkJ2 SolkEvaFuncCalc SolkResetEvaFunc"));
     QCOMPARE(layoutOf("WindSet"), QString("DEWin ResultWin StatusWin OTWin"));
     QCOMPARE(layoutOf("HelpExec"), QString("Tpc Exp AbSoft"));
-    QVERIFY(w.MenuAction("ToolBarDisp")->isChecked());
-    QVERIFY(w.MenuAction("StatusBarDisp")->isChecked());
-    QVERIFY(!w.MenuAction("Tpc")->isEnabled());
+    QVERIFY(w.MenuAction(talo::MenuId::ToolBarDisp)->isChecked());
+    QVERIFY(w.MenuAction(talo::MenuId::StatusBarDisp)->isChecked());
+    QVERIFY(!w.MenuAction(talo::MenuId::Tpc)->isEnabled());
   }
 
   void toolbarAndStatusBar() {
@@ -140,26 +141,26 @@ class MdiMainTest : public QObject {
     app.Doc.FileProperty.SystemName = "KEMBO";
     mdiMain w(app);
     talo::SetMenusNoFile(app, w.Ui());
-    QVERIFY(!w.MenuAction("Edit")->isEnabled());
-    QVERIFY(!w.MenuAction("CopyRec")->isEnabled());  // its menu is off, so its Ctrl+C is off too
-    QVERIFY(!w.MenuAction("KemboTablet")->isVisible());
-    QVERIFY(!w.MenuAction("sepKembo")->isVisible());
-    QVERIFY(w.ToolButton("開く")->isEnabled());
-    QVERIFY(!w.ToolButton("検索")->isEnabled());
+    QVERIFY(!w.MenuAction(talo::MenuId::Edit)->isEnabled());
+    QVERIFY(!w.MenuAction(talo::MenuId::CopyRec)->isEnabled());  // its menu is off, so its Ctrl+C is off too
+    QVERIFY(!w.MenuAction(talo::MenuId::KemboTablet)->isVisible());
+    QVERIFY(!w.MenuAction(talo::MenuId::SepKembo)->isVisible());
+    QVERIFY(w.ToolButton(talo::MenuId::ToolOpen)->isEnabled());
+    QVERIFY(!w.ToolButton(talo::MenuId::ToolSearch)->isEnabled());
 
     app.Doc.NEntRec = 2;
     app.Modified = true;
     talo::SetMenusFileOpen(app, w.Ui());
-    QVERIFY(w.MenuAction("CopyRec")->isEnabled());
-    QVERIFY(w.MenuAction("KemboTablet")->isVisible());
-    QVERIFY(!w.MenuAction("InsItem")->isVisible());
-    QVERIFY(!w.MenuAction("SolkEvaDisp")->isVisible());
-    QVERIFY(w.MenuAction("Analysis")->isEnabled());
-    QVERIFY(w.ToolButton("上書き保存")->isEnabled());
-    QVERIFY(w.ToolButton("ソート（大→小）")->isEnabled());
-    QVERIFY(!w.ToolButton("中止")->isEnabled());
+    QVERIFY(w.MenuAction(talo::MenuId::CopyRec)->isEnabled());
+    QVERIFY(w.MenuAction(talo::MenuId::KemboTablet)->isVisible());
+    QVERIFY(!w.MenuAction(talo::MenuId::InsItem)->isVisible());
+    QVERIFY(!w.MenuAction(talo::MenuId::SolkEvaDisp)->isVisible());
+    QVERIFY(w.MenuAction(talo::MenuId::Analysis)->isEnabled());
+    QVERIFY(w.ToolButton(talo::MenuId::ToolSave)->isEnabled());
+    QVERIFY(w.ToolButton(talo::MenuId::ToolSortDown)->isEnabled());
+    QVERIFY(!w.ToolButton(talo::MenuId::ToolAbort)->isEnabled());
     w.Ui().SetAbortButtonEnabled(true);
-    QVERIFY(w.ToolButton("中止")->isEnabled());
+    QVERIFY(w.ToolButton(talo::MenuId::ToolAbort)->isEnabled());
   }
 
   void commandsRunByNameAndToolbarKey() {
@@ -169,32 +170,32 @@ class MdiMainTest : public QObject {
     app.Doc.NEntRec = 3;
     talo::UpdateMenus(app, w.Ui());
     QStringList ran;
-    w.SetCommand("SearchTxt", [&] { ran << "SearchTxt"; });
-    w.SetCommand("コピー", [&] { ran << "コピー button"; });
-    w.SetCommand("CopyRec", [&] { ran << "CopyRec"; });
-    w.ToolButton("検索")->trigger();     // falls back on the menu entry's handler
-    w.ToolButton("コピー")->trigger();   // its own handler
-    w.MenuAction("CopyRec")->trigger();
-    w.MenuAction("DataCheck")->trigger();  // nothing attached: does nothing
+    w.SetCommand(talo::MenuId::SearchTxt, [&] { ran << "SearchTxt"; });
+    w.SetCommand(talo::MenuId::ToolCopy, [&] { ran << "コピー button"; });
+    w.SetCommand(talo::MenuId::CopyRec, [&] { ran << "CopyRec"; });
+    w.ToolButton(talo::MenuId::ToolSearch)->trigger();     // falls back on the menu entry's handler
+    w.ToolButton(talo::MenuId::ToolCopy)->trigger();   // its own handler
+    w.MenuAction(talo::MenuId::CopyRec)->trigger();
+    w.MenuAction(talo::MenuId::DataCheck)->trigger();  // nothing attached: does nothing
     QCOMPARE(ran, QStringList({"SearchTxt", "コピー button", "CopyRec"}));
-    QVERIFY(!w.RunCommand("DataCheck"));
+    QVERIFY(!w.RunCommand(talo::MenuId::DataCheck));
 
     // The abort key raises the abort request.
     app.AbortRequested = 0;
     w.Ui().SetAbortButtonEnabled(true);
-    w.ToolButton("中止")->trigger();
+    w.ToolButton(talo::MenuId::ToolAbort)->trigger();
     QCOMPARE(app.AbortRequested, 1);
 
     // The view entries toggle their check marks and the bars.
     w.show();
-    w.MenuAction("ToolBarDisp")->trigger();
-    QVERIFY(!w.MenuAction("ToolBarDisp")->isChecked());
+    w.MenuAction(talo::MenuId::ToolBarDisp)->trigger();
+    QVERIFY(!w.MenuAction(talo::MenuId::ToolBarDisp)->isChecked());
     QVERIFY(!w.ToolBar()->isVisible());
-    QVERIFY(!app.Menus["ToolBarDisp"].checked);
-    w.MenuAction("StatusBarDisp")->trigger();
+    QVERIFY(!app.Menus[talo::MenuId::ToolBarDisp].checked);
+    w.MenuAction(talo::MenuId::StatusBarDisp)->trigger();
     QVERIFY(!w.statusBar()->isVisible());
     QVERIFY(!w.Ui().StatusBarShown());
-    w.MenuAction("ToolBarDisp")->trigger();
+    w.MenuAction(talo::MenuId::ToolBarDisp)->trigger();
     QVERIFY(w.ToolBar()->isVisible());
   }
 
@@ -208,16 +209,16 @@ class MdiMainTest : public QObject {
     w.AddChildWindow(second);
     firstFrame->show();
     second->parentWidget()->show();
-    w.SetWindowForEntry("StatusWin", first);
+    w.SetWindowForEntry(talo::MenuId::StatusWin, first);
     w.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
     firstFrame->showMinimized();
-    QVERIFY(w.RunCommand("StatusWin"));
+    QVERIFY(w.RunCommand(talo::MenuId::StatusWin));
     QCOMPARE(w.MdiArea()->activeSubWindow(), firstFrame);
     QVERIFY(!firstFrame->isMinimized());
     // Once the window is gone the entry does nothing.
     firstFrame->close();
     QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 1);
-    QVERIFY(w.RunCommand("StatusWin"));
+    QVERIFY(w.RunCommand(talo::MenuId::StatusWin));
     QCOMPARE(w.MdiArea()->subWindowList().size(), 1);
   }
 
@@ -257,7 +258,7 @@ class MdiMainTest : public QObject {
     QVERIFY(!w.AbortTimer()->isActive());
     QVERIFY(w.windowTitle().startsWith("TALO ver."));
     QVERIFY(w.windowIcon().cacheKey() != builtIn.cacheKey());
-    QVERIFY(!w.MenuAction("Edit")->isEnabled());
+    QVERIFY(!w.MenuAction(talo::MenuId::Edit)->isEnabled());
     QVERIFY(w.windowState() & Qt::WindowMaximized);  // no settings file
   }
 
@@ -275,12 +276,12 @@ class MdiMainTest : public QObject {
       ++asked;
       return allow;
     });
-    w.MenuAction("Quit")->trigger();
+    w.MenuAction(talo::MenuId::Quit)->trigger();
     QCOMPARE(asked, 1);
     QVERIFY(w.isVisible());
     QVERIFY(!home.Exists("talo.ini"));
     allow = true;
-    w.MenuAction("Quit")->trigger();
+    w.MenuAction(talo::MenuId::Quit)->trigger();
     QCOMPARE(asked, 2);
     QVERIFY(!w.isVisible());
     const std::string ini = ReadText(home.File("talo.ini"));
@@ -295,12 +296,12 @@ class MdiMainTest : public QObject {
     app.ProgramDir = home.Path();
     mdiMain w(app);
     w.show();
-    w.RunCommand("Option");
+    w.RunCommand(talo::MenuId::Option);
     auto* dialog = w.findChild<frmOption*>();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QString("オプション"));
     QVERIFY(w.MdiArea()->subWindowList().size() == 1);
-    w.RunCommand("Option");  // a second click brings the same window forward
+    w.RunCommand(talo::MenuId::Option);  // a second click brings the same window forward
     QCOMPARE(w.MdiArea()->subWindowList().size(), 1);
     QVERIFY(!dialog->PropFileBox()->isEnabled());
     QCOMPARE(dialog->PropFileBox()->text(), QString::fromStdString(home.File("normal.ifp")));  // the fallback
@@ -314,7 +315,7 @@ class MdiMainTest : public QObject {
     QVERIFY2(ini.rfind(home.File("normal.ifp") + "\r\n/data/調査\r\n", 0) == 0, ini.c_str());
 
     // Cancel writes nothing.
-    w.RunCommand("Option");
+    w.RunCommand(talo::MenuId::Option);
     dialog = w.findChild<frmOption*>();
     QVERIFY(dialog);
     dialog->DataFolderBox()->setText("/elsewhere");
@@ -334,7 +335,7 @@ class MdiMainTest : public QObject {
     w.show();
 
     // The fixed dialog border has a close box and nothing to minimise or maximise.
-    w.RunCommand("Option");
+    w.RunCommand(talo::MenuId::Option);
     QMdiSubWindow* sub = w.MdiArea()->subWindowList().value(0);
     QVERIFY(sub);
     QVERIFY(QTest::qWaitForWindowExposed(sub));
@@ -358,11 +359,11 @@ class MdiMainTest : public QObject {
 
     // Esc is the cancel key. The entry works at once after a close, before
     // the closed window is deleted.
-    w.RunCommand("Option");
+    w.RunCommand(talo::MenuId::Option);
     auto* dialog = w.findChild<frmOption*>();
     QVERIFY(dialog);
     dialog->findChild<QPushButton*>("cmdCancel")->click();
-    w.RunCommand("Option");
+    w.RunCommand(talo::MenuId::Option);
     QTRY_COMPARE(w.findChildren<frmOption*>().size(), 1);
     QCOMPARE(w.MdiArea()->subWindowList().size(), 1);
     dialog = w.findChild<frmOption*>();
@@ -373,7 +374,7 @@ class MdiMainTest : public QObject {
     QCOMPARE(home.ReadBytes("talo.ini"), before);
 
     // Enter in the data-folder box is "決定".
-    w.RunCommand("Option");
+    w.RunCommand(talo::MenuId::Option);
     dialog = w.findChild<frmOption*>();
     QVERIFY(dialog);
     dialog->DataFolderBox()->setText("/data/新");

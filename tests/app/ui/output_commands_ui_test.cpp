@@ -33,7 +33,7 @@ class OutputCommandsTest : public QObject {
     talo::AttachOutputCommands(w);
     w.resize(900, 700);
     w.show();
-    QVERIFY(w.RunCommand("Exp"));
+    QVERIFY(w.RunCommand(talo::MenuId::Exp));
     QVERIFY(app.ResultWinShown);
     talo::frmResult* result = w.Ui().Outputs().ResultWindow();
     QVERIFY(result);
@@ -47,17 +47,17 @@ class OutputCommandsTest : public QObject {
 
     // The window menu restores a minimised window and gives it the focus.
     w.Ui().Outputs().ResultFrame()->showMinimized();
-    QVERIFY(w.RunCommand("ResultWin"));
+    QVERIFY(w.RunCommand(talo::MenuId::ResultWin));
     QVERIFY(!w.Ui().Outputs().ResultFrame()->isMinimized());
     QCOMPARE(w.MdiArea()->activeSubWindow(), w.Ui().Outputs().ResultFrame());
-    QVERIFY(w.RunCommand("StatusWin"));
+    QVERIFY(w.RunCommand(talo::MenuId::StatusWin));
     QCOMPARE(w.MdiArea()->activeSubWindow(), w.Ui().Outputs().StatusFrame());
 
     // Closed by the user: flag cleared, the entry does nothing any more.
     w.Ui().Outputs().StatusFrame()->close();
     QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 1);
     QVERIFY(!app.StatusWinShown);
-    QVERIFY(w.RunCommand("StatusWin"));
+    QVERIFY(w.RunCommand(talo::MenuId::StatusWin));
     QCOMPARE(w.MdiArea()->subWindowList().size(), 1);
 
     // Closing the data file closes the rest.
@@ -79,7 +79,7 @@ class OutputCommandsTest : public QObject {
       caption = box->windowTitle();
       box->accept();
     });
-    QVERIFY(w.RunCommand("AbSoft"));
+    QVERIFY(w.RunCommand(talo::MenuId::AbSoft));
     QCOMPARE(caption, QStringLiteral("SOLKのﾊﾞｰｼﾞｮﾝ情報"));
   }
 
@@ -87,8 +87,8 @@ class OutputCommandsTest : public QObject {
     talo::App app;
     mdiMain w(app);
     w.show();
-    app.Menus["StatusBarDisp"].checked = true;
-    QAction* abort = w.ToolButton("中止");
+    app.Menus[talo::MenuId::StatusBarDisp].checked = true;
+    QAction* abort = w.ToolButton(talo::MenuId::ToolAbort);
     QVERIFY(abort);
     int done = 0;
     talo::BeginProgress(app, w.Ui(), "データチェック");
@@ -112,7 +112,7 @@ class OutputCommandsTest : public QObject {
     talo::App app;
     mdiMain w(app);
     w.show();
-    app.Menus["StatusBarDisp"].checked = false;
+    app.Menus[talo::MenuId::StatusBarDisp].checked = false;
     talo::BeginProgress(app, w.Ui(), "OWAS評価");
     talo::frmProg* prog = w.Ui().Outputs().ProgressWindow();
     QVERIFY(prog);

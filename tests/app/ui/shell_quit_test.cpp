@@ -47,18 +47,18 @@ class ShellQuitTest : public QObject {
     talo::AttachDataEditor(w);
     QVERIFY(w.StartUp());
     w.show();
-    QVERIFY(w.RunCommand("NewFileOpen"));
+    QVERIFY(w.RunCommand(talo::MenuId::NewFileOpen));
     QVERIFY(app.FileOpened);
     const std::string untitled = app.DataFilePath;
     app.Modified = true;  // as after typing a first record
 
     Answerer answerer;
-    w.MenuAction("Quit")->trigger();
+    w.MenuAction(talo::MenuId::Quit)->trigger();
     QCOMPARE(answerer.seen, QStringList({"ファイルを閉じる|現在のファイルは破棄してよろしいですか"}));
     QVERIFY(w.isVisible());
     QVERIFY(app.FileOpened);
     QCOMPARE(app.DataFilePath, untitled);
-    QVERIFY(talo::DataEditWindow(w));
+    QVERIFY(w.DataWindow());
     QVERIFY(w.windowTitle().endsWith(QString::fromStdString("  - " + untitled)));
     QVERIFY(!home.Exists("talo.ini"));
 

@@ -67,9 +67,9 @@ class CsvSortHostTest : public QObject {
       name->setText(QString::fromStdString(home.File("in.csv")));
       QMetaObject::invokeMethod(d, "accept");
     });
-    QVERIFY(w.RunCommand("CsvFileLoad"));
+    QVERIFY(w.RunCommand(talo::MenuId::CsvFileLoad));
     QCOMPARE(dialogTitle, QString("CSV形式ファイルの読込"));
-    talo::frmDataEdit* data = talo::DataEditWindow(w);
+    talo::frmDataEdit* data = w.DataWindow();
     QVERIFY(data);
     QCOMPARE(app.Doc.NEntRec, 3);
     QCOMPARE(Cell(data, 2, 1), QString("鈴木"));
@@ -87,7 +87,7 @@ class CsvSortHostTest : public QObject {
       question = box->text();
       box->button(QMessageBox::Yes)->click();
     });
-    QVERIFY(w.RunCommand("ソート（大→小）"));
+    QVERIFY(w.RunCommand(talo::MenuId::ToolSortDown));
     QCOMPARE(question, QString("[2)身長]などをキーに大→小にソートしてよろしいですか"));
     QCOMPARE(Cell(data, 1, 1), QString("佐藤"));
     QCOMPARE(Cell(data, 2, 1), QString("田中"));
@@ -100,7 +100,7 @@ class CsvSortHostTest : public QObject {
 
     // Closing the changed import asks before dropping it.
     OnNextModal([](QWidget* m) { qobject_cast<QMessageBox*>(m)->button(QMessageBox::Yes)->click(); });
-    QVERIFY(w.RunCommand("FileClose"));
+    QVERIFY(w.RunCommand(talo::MenuId::FileClose));
     QVERIFY(!app.FileOpened);
   }
 };

@@ -33,7 +33,7 @@ class DataCheckHostTest : public QObject {
     w.resize(900, 600);
     w.show();
 
-    QVERIFY(w.RunCommand("DataCheck"));  // no file open: nothing happens
+    QVERIFY(w.RunCommand(talo::MenuId::DataCheck));  // no file open: nothing happens
     QVERIFY(app.StatusLog.empty());
     QVERIFY(!app.StatusWinShown);
 
@@ -48,7 +48,7 @@ class DataCheckHostTest : public QObject {
     for (int r = 0; r < 3; ++r)
       for (int i = 0; i < 2; ++i) app.Doc.Cells.SetText(r + 1, i + 1, cells[r][i]);
 
-    QVERIFY(w.RunCommand("DataCheck"));
+    QVERIFY(w.RunCommand(talo::MenuId::DataCheck));
     QVERIFY(app.StatusWinShown);
     const std::string expected =
         "第2レコード / 1)性別: 指定外コード [3]\r\n"

@@ -24,12 +24,12 @@ class DataEditHostTest : public QObject {
     talo::AttachDataEditor(w);
     QVERIFY(w.StartUp());
     w.show();
-    QVERIFY(w.RunCommand("NewFileOpen"));
-    QVERIFY(w.RunCommand("FileProperty"));
+    QVERIFY(w.RunCommand(talo::MenuId::NewFileOpen));
+    QVERIFY(w.RunCommand(talo::MenuId::FileProperty));
     QPointer<talo::frmFileProperty> dialog = w.findChild<talo::frmFileProperty*>();
     QVERIFY(dialog);
 
-    QVERIFY(w.RunCommand("FileClose"));
+    QVERIFY(w.RunCommand(talo::MenuId::FileClose));
     QVERIFY(!app.FileOpened);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(!app.Modified);

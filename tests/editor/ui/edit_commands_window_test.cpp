@@ -38,7 +38,7 @@ class EditCommandsWindowTest : public QObject {
     click(row, col, Qt::NoModifier);
     click(rowSel, colSel, Qt::ShiftModifier);
   }
-  bool Run(const char* name) { return RunEditCommand(*app, *ui, *window, name); }
+  bool Run(talo::EditCommand command) { return RunEditCommand(*app, *ui, *window, command); }
 
  private slots:
   void init() {
@@ -63,7 +63,7 @@ class EditCommandsWindowTest : public QObject {
   void deletingSelectedRecordsUpdatesTheGrid() {
     SelectCells(3, 1, 2, 2);
     ui->answers = {Answer::Yes};
-    QVERIFY(Run("DelRec"));
+    QVERIFY(Run(talo::EditCommand::DelRec));
     QCOMPARE(ui->log.at(0), std::string("Ask[YesNoCancel,No,Question] レコード削除: 第2～3レコードを削除してよろしいですか"));
     QCOMPARE(Shown(2, 1), QString("田中"));
     QCOMPARE(Grid()->model()->headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), QString(""));
@@ -76,10 +76,10 @@ class EditCommandsWindowTest : public QObject {
     Grid()->horizontalScrollBar()->setValue(Grid()->horizontalScrollBar()->maximum() / 2);
     QTest::mouseClick(Grid()->verticalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(5, Grid()->verticalHeader()->sectionViewportPosition(0) + 3));
-    QVERIFY(Run("CopyRec"));
+    QVERIFY(Run(talo::EditCommand::CopyRec));
     QCOMPARE(app->NCopyItem, app->Doc.NEntItem);
     SelectCells(3, 2, 3, 2);
-    QVERIFY(Run("PasteRec"));
+    QVERIFY(Run(talo::EditCommand::PasteRec));
     QCOMPARE(app->Doc.NEntRec, 5);
     QCOMPARE(Shown(3, 1), QString("山田"));
     QCOMPARE(Shown(4, 1), QString("鈴木"));
@@ -88,16 +88,16 @@ class EditCommandsWindowTest : public QObject {
 
   void insertedItemShiftsHeadingsAndHiddenItemsLeaveTheView() {
     SelectCells(1, 2, 1, 2);
-    QVERIFY(Run("InsItem"));
+    QVERIFY(Run(talo::EditCommand::InsItem));
     QCOMPARE(Grid()->model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QString("3)身長"));
     QCOMPARE(Shown(1, 3), QString("170"));
     SelectCells(1, 3, 2, 4);
-    QVERIFY(Run("ItemHidden"));
+    QVERIFY(Run(talo::EditCommand::ItemHidden));
     QVERIFY(Grid()->isColumnHidden(2));
     QVERIFY(Grid()->isColumnHidden(3));
     QVERIFY(!Grid()->isColumnHidden(4));
     QCOMPARE(app->Doc.NHiddenItem, 2);
-    QVERIFY(Run("AllItemDisp"));
+    QVERIFY(Run(talo::EditCommand::AllItemDisp));
     QVERIFY(!Grid()->isColumnHidden(2));
     if (const char* shot = std::getenv("TALO_SHOT")) window->grab().save(shot);
   }
@@ -105,19 +105,19 @@ class EditCommandsWindowTest : public QObject {
   void undoAndRedoShowTheChangeAndMoveTheCursorThere() {
     SelectCells(3, 1, 2, 2);
     ui->answers = {Answer::Yes};
-    QVERIFY(Run("DelRec"));
+    QVERIFY(Run(talo::EditCommand::DelRec));
     SelectCells(1, 3, 1, 3);
-    QVERIFY(Run("ItemHidden"));
+    QVERIFY(Run(talo::EditCommand::ItemHidden));
     QVERIFY(Grid()->isColumnHidden(2));
-    QVERIFY(Run("UndoEdit"));
+    QVERIFY(Run(talo::EditCommand::UndoEdit));
     QVERIFY(!Grid()->isColumnHidden(2));
-    QVERIFY(Run("UndoEdit"));
+    QVERIFY(Run(talo::EditCommand::UndoEdit));
     QCOMPARE(Shown(2, 1), QString("佐藤"));
     QCOMPARE(Shown(3, 1), QString("鈴木"));
     QCOMPARE(Grid()->model()->rowCount(), app->Doc.Cells.Rows() - 1);
     QCOMPARE(Grid()->currentIndex().row() + 1, 2);
     QCOMPARE(window->windowTitle(), QString("データ入力・編集  [2/4レコード]"));
-    QVERIFY(Run("RedoEdit"));
+    QVERIFY(Run(talo::EditCommand::RedoEdit));
     QCOMPARE(Shown(2, 1), QString("田中"));
     QCOMPARE(app->Doc.NEntRec, 2);
     QVERIFY(app->Modified);
@@ -126,7 +126,7 @@ class EditCommandsWindowTest : public QObject {
   void textFromAnotherProgramPastesIntoTheGrid() {
     ui->clipboard = "高橋\t175\r\n伊藤\t165\r\n";
     SelectCells(4, 1, 4, 1);
-    QVERIFY(Run("PasteRec"));
+    QVERIFY(Run(talo::EditCommand::PasteRec));
     QCOMPARE(app->Doc.NEntRec, 5);
     QCOMPARE(Shown(4, 1), QString("高橋"));
     QCOMPARE(Shown(5, 2), QString("165"));
@@ -144,7 +144,7 @@ class EditCommandsWindowTest : public QObject {
     }
     QTest::mouseRelease(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, centre(3, 3));
     QCOMPARE(Grid()->selectionModel()->selectedIndexes().size(), 9);
-    QVERIFY(Run("CopyRec"));
+    QVERIFY(Run(talo::EditCommand::CopyRec));
     QCOMPARE(app->NCopyRec, 3);
     QCOMPARE(app->NCopyItem, 3);
     QCOMPARE(app->CopyBuf.at(0).at(0), std::string("山田"));
@@ -170,12 +170,12 @@ class EditCommandsWindowTest : public QObject {
                         QPoint(Grid()->horizontalHeader()->sectionViewportPosition(col - 1) + 5, 5));
     };
     heading(2);
-    QVERIFY(Run("CopyRec"));
+    QVERIFY(Run(talo::EditCommand::CopyRec));
     QCOMPARE(app->NCopyRec, app->Doc.NEntRec);
     QCOMPARE(app->NCopyItem, 1);
     heading(3);
     QVERIFY(window->txtItemInfo()->toPlainText().startsWith("3)性別"));
-    QVERIFY(Run("PasteRec"));
+    QVERIFY(Run(talo::EditCommand::PasteRec));
     QVERIFY(ui->log.empty());
     QCOMPARE(Shown(1, 3), QString("170"));
     QCOMPARE(Shown(4, 3), QString("180"));
@@ -189,7 +189,7 @@ class EditCommandsWindowTest : public QObject {
     SelectCells(1, 2, 1, 2);
     QTest::keyClicks(Grid(), "abc");
     QVERIFY(Grid()->Editor() != nullptr);
-    QVERIFY(Run("InsRec"));
+    QVERIFY(Run(talo::EditCommand::InsRec));
     QCOMPARE(app->Doc.NEntRec, 4);
     QVERIFY(Grid()->Editor() != nullptr);
   }

@@ -76,7 +76,7 @@ class EntryHabitsTest : public QObject {
     app->DataFileKind = "crd";
     app->FileOpened = true;
     main->Ui().OpenDataWindow();
-    window = talo::DataEditWindow(*main);
+    window = main->DataWindow();
     QVERIFY(window);
     QVERIFY(app->Doc.NEntRec > 0);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
@@ -168,7 +168,7 @@ class EntryHabitsTest : public QObject {
   // Double-clicking an error line of the data check takes the grid there.
   void errorLinesOfTheStatusWindowAreLinks() {
     app->Doc.Cells.SetText(7, 4, "9");
-    QVERIFY(main->RunCommand("DataCheck"));
+    QVERIFY(main->RunCommand(talo::MenuId::DataCheck));
     talo::frmStatus* status = main->Ui().Outputs().StatusWindow();
     QVERIFY(status);
     QPlainTextEdit* text = status->txtMain;

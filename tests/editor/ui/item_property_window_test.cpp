@@ -47,11 +47,11 @@ class ItemPropertyWindowTest : public QObject {
     Frame f("normal.ifp");
     QVERIFY(f.main->StartUp());
     f.main->show();
-    QVERIFY(f.main->RunCommand("NewFileOpen"));
-    talo::frmDataEdit* data = talo::DataEditWindow(*f.main);
+    QVERIFY(f.main->RunCommand(talo::MenuId::NewFileOpen));
+    talo::frmDataEdit* data = f.main->DataWindow();
     QVERIFY(data);
     data->Rules().MoveTo(1, 3);  // 年齢, continuous
-    QVERIFY(f.main->RunCommand("ItemProperty"));
+    QVERIFY(f.main->RunCommand(talo::MenuId::ItemProperty));
     QPointer<talo::frmItemProperty> dialog = f.main->findChild<talo::frmItemProperty*>();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QString("項目プロパティ"));
@@ -98,7 +98,7 @@ class ItemPropertyWindowTest : public QObject {
     QCOMPARE(f.app.View.Col(), 4);
 
     f.app.Modified = false;  // no save question: closing the file is what counts here
-    QVERIFY(f.main->RunCommand("FileClose"));
+    QVERIFY(f.main->RunCommand(talo::MenuId::FileClose));
     QTRY_VERIFY(dialog.isNull());
   }
 
@@ -106,8 +106,8 @@ class ItemPropertyWindowTest : public QObject {
     Frame f("kembo.ifp");
     QVERIFY(f.main->StartUp());
     f.main->show();
-    QVERIFY(f.main->RunCommand("NewFileOpen"));
-    QVERIFY(f.main->RunCommand("ItemProperty"));
+    QVERIFY(f.main->RunCommand(talo::MenuId::NewFileOpen));
+    QVERIFY(f.main->RunCommand(talo::MenuId::ItemProperty));
     QPointer<talo::frmItemProperty> dialog = f.main->findChild<talo::frmItemProperty*>();
     QVERIFY(dialog);
     QCOMPARE(dialog->lblItemNo()->text(), QString("7"));

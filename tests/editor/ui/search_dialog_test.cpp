@@ -23,8 +23,8 @@ class SearchDialogTest : public QObject {
 
   // A new file with the records "a", "b", "a", "A" in item 1.
   void OpenFile() {
-    QVERIFY(main->RunCommand("NewFileOpen"));
-    talo::frmDataEdit* window = talo::DataEditWindow(*main);
+    QVERIFY(main->RunCommand(talo::MenuId::NewFileOpen));
+    talo::frmDataEdit* window = main->DataWindow();
     QVERIFY(window);
     const char* texts[] = {"a", "b", "a", "A"};
     for (int r = 1; r <= 4; ++r) {
@@ -64,11 +64,11 @@ class SearchDialogTest : public QObject {
   }
 
   void searchDialogFindsAndClosesBackToTheArea() {
-    QVERIFY(main->RunCommand("検索"));  // no file: nothing opens
+    QVERIFY(main->RunCommand(talo::MenuId::ToolSearch));  // no file: nothing opens
     QVERIFY(!Dialog<talo::frmSearch>());
     OpenFile();
     app->SearchText = std::string(1, 'A');  // (GCC 12 warns falsely on assigning a short literal here)
-    QVERIFY(main->RunCommand("検索"));
+    QVERIFY(main->RunCommand(talo::MenuId::ToolSearch));
     auto* dlg = Dialog<talo::frmSearch>();
     QVERIFY(dlg);
     QCOMPARE(dlg->windowTitle(), QString("検索"));
@@ -81,7 +81,7 @@ class SearchDialogTest : public QObject {
     QVERIFY(dlg->cmdNSearch()->isDefault());
     QVERIFY(dlg->findChild<QLabel*>() && dlg->findChild<QLabel*>()->text() == "検索文字列");
 
-    talo::frmDataEdit* window = talo::DataEditWindow(*main);
+    talo::frmDataEdit* window = main->DataWindow();
     QAbstractItemModel* model = window->vsfMain()->model();
     QCOMPARE(model->index(3, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
 
@@ -108,18 +108,18 @@ class SearchDialogTest : public QObject {
   void replaceDialogReplacesAllAndMarksTheFileModified() {
     OpenFile();
     // Rows 1 to 2 selected in the view: the area is just those.
-    talo::frmDataEdit* window = talo::DataEditWindow(*main);
+    talo::frmDataEdit* window = main->DataWindow();
     QAbstractItemModel* model = window->vsfMain()->model();
     window->vsfMain()->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(1, 0)),
                                                  QItemSelectionModel::ClearAndSelect);
-    QVERIFY(main->RunCommand("ReplaceTxt"));
+    QVERIFY(main->RunCommand(talo::MenuId::ReplaceTxt));
     auto* dlg = Dialog<talo::frmReplace>();
     QVERIFY(dlg);
     QCOMPARE(dlg->Session().Area().r2, 2);
     dlg->close();
     QTRY_VERIFY(!Dialog<talo::frmReplace>());
     window->vsfMain()->SetCurrentCell(1, 1);  // one cell again
-    QVERIFY(main->RunCommand("ReplaceTxt"));
+    QVERIFY(main->RunCommand(talo::MenuId::ReplaceTxt));
     dlg = Dialog<talo::frmReplace>();
     QVERIFY(dlg);
     QCOMPARE(dlg->Session().Area().r2, 4);
@@ -137,7 +137,7 @@ class SearchDialogTest : public QObject {
     dlg->cmdRepNS()->click();  // replaces it, finds (3,1)
     QCOMPARE(app->Doc.Cells.TextCopy(1, 1), std::string("z"));
     QCOMPARE(app->View.Row(), 3);
-    QVERIFY(main->MenuAction("OverWriteSave")->isEnabled());
+    QVERIFY(main->MenuAction(talo::MenuId::OverWriteSave)->isEnabled());
     dlg->cmdRepAll()->click();
     QCOMPARE(app->Doc.Cells.TextCopy(3, 1), std::string("z"));
     QCOMPARE(app->Doc.Cells.TextCopy(4, 1), std::string("A"));
@@ -146,7 +146,7 @@ class SearchDialogTest : public QObject {
 
     // Choosing the entry again refills the boxes and keeps the dialog.
     dlg->txtRText1()->setText("q");
-    QVERIFY(main->RunCommand("ReplaceTxt"));
+    QVERIFY(main->RunCommand(talo::MenuId::ReplaceTxt));
     QCOMPARE(Dialog<talo::frmReplace>(), dlg);
     QCOMPARE(dlg->txtRText1()->text(), QString("a"));
 
@@ -159,7 +159,7 @@ class SearchDialogTest : public QObject {
   void theCursorStandsInTheTextToFind() {
     OpenFile();
     app->SearchText = std::string(1, 'b');
-    QVERIFY(main->RunCommand("SearchTxt"));
+    QVERIFY(main->RunCommand(talo::MenuId::SearchTxt));
     auto* search = Dialog<talo::frmSearch>();
     QVERIFY(search);
     QCOMPARE(search->focusWidget(), static_cast<QWidget*>(search->txtSearchText()));
@@ -169,13 +169,13 @@ class SearchDialogTest : public QObject {
     search->close();
     QTRY_VERIFY(!Dialog<talo::frmSearch>());
 
-    QVERIFY(main->RunCommand("ReplaceTxt"));
+    QVERIFY(main->RunCommand(talo::MenuId::ReplaceTxt));
     auto* replace = Dialog<talo::frmReplace>();
     QVERIFY(replace);
     QCOMPARE(replace->focusWidget(), static_cast<QWidget*>(replace->txtRText1()));
     replace->txtRText2()->setFocus();
     main->activateWindow();
-    QVERIFY(main->RunCommand("ReplaceTxt"));  // again while open
+    QVERIFY(main->RunCommand(talo::MenuId::ReplaceTxt));  // again while open
     QCOMPARE(replace->focusWidget(), static_cast<QWidget*>(replace->txtRText1()));
     replace->close();
     QTRY_VERIFY(!Dialog<talo::frmReplace>());
@@ -183,10 +183,10 @@ class SearchDialogTest : public QObject {
 
   void closingTheFileClosesTheDialog() {
     OpenFile();
-    QVERIFY(main->RunCommand("SearchTxt"));
+    QVERIFY(main->RunCommand(talo::MenuId::SearchTxt));
     QVERIFY(Dialog<talo::frmSearch>());
     app->Modified = false;
-    QVERIFY(main->RunCommand("FileClose"));
+    QVERIFY(main->RunCommand(talo::MenuId::FileClose));
     QTRY_VERIFY(!Dialog<talo::frmSearch>());
   }
 };

@@ -41,10 +41,10 @@ class AnaConditionDialogTest : public QObject {
     talo::AttachSolkCommands(w);
     QVERIFY(w.StartUp());
     w.show();
-    QCOMPARE(w.MenuAction("SolkEvaDisp")->text(), QString("SOLK評価"));
+    QCOMPARE(w.MenuAction(talo::MenuId::SolkEvaDisp)->text(), QString("SOLK評価"));
 
     // No data file: the command does nothing.
-    QVERIFY(w.RunCommand("SolkEvaDisp"));
+    QVERIFY(w.RunCommand(talo::MenuId::SolkEvaDisp));
     QVERIFY(!OpenDialog(w));
 
     // Three persons of departments 1, 2 and 1.
@@ -59,7 +59,7 @@ class AnaConditionDialogTest : public QObject {
       app.Doc.Cells.SetText(r, 6, "40");
       app.Doc.Cells.SetText(r, 45, "35");
     }
-    QVERIFY(w.RunCommand("SolkEvaDisp"));
+    QVERIFY(w.RunCommand(talo::MenuId::SolkEvaDisp));
     frmSolkAnaCondition* d = OpenDialog(w);
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QString("SOLK解析条件設定"));
@@ -86,7 +86,7 @@ class AnaConditionDialogTest : public QObject {
     QCOMPARE(app.Solk.DeptCodes, std::string("1,2"));
 
     // Opened again: the same choices.
-    QVERIFY(w.RunCommand("SolkEvaDisp"));
+    QVERIFY(w.RunCommand(talo::MenuId::SolkEvaDisp));
     d = OpenDialog(w);
     QVERIFY(d);
     QVERIFY(d->opSolkAnaMode(1)->isChecked());

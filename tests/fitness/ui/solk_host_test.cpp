@@ -63,20 +63,20 @@ class SolkHostTest : public QObject {
     mdiMain w(app);
     talo::AttachSolkCommands(w);
     QVERIFY(w.StartUp());
-    QCOMPARE(w.MenuAction("SolkResetEvaFunc")->text(), QString("SOLK評価関数リセット"));
+    QCOMPARE(w.MenuAction(talo::MenuId::SolkResetEvaFunc)->text(), QString("SOLK評価関数リセット"));
 
     const QString question = "TALO|現在の評価関数を初期評価関数に戻してよろしいですか|" +
                              QString::number(QMessageBox::No);
     {
       BoxAnswerer no(QMessageBox::No);
-      QVERIFY(w.RunCommand("SolkResetEvaFunc"));
+      QVERIFY(w.RunCommand(talo::MenuId::SolkResetEvaFunc));
       QCOMPARE(no.seen, QStringList{question});
     }
     QCOMPARE(home.ReadBytes("SolkPara.csv"), std::string("fitted"));
     QVERIFY(!home.Exists("SolkPara.bak"));
     {
       BoxAnswerer yes(QMessageBox::Yes);
-      QVERIFY(w.RunCommand("SolkResetEvaFunc"));
+      QVERIFY(w.RunCommand(talo::MenuId::SolkResetEvaFunc));
       QCOMPARE(yes.seen, QStringList{question});
     }
     QCOMPARE(home.ReadBytes("SolkPara.csv"), home.ReadBytes("SolkParaOrg.csv"));
@@ -97,7 +97,7 @@ class SolkHostTest : public QObject {
     QVERIFY(w.StartUp());
     w.resize(900, 600);
     w.show();
-    QCOMPARE(w.MenuAction("SolkEvaFuncCalc")->text(), QString("SOLK新評価関数計算"));
+    QCOMPARE(w.MenuAction(talo::MenuId::SolkEvaFuncCalc)->text(), QString("SOLK新評価関数計算"));
 
     app.DataFilePath = home.File("samples/solk_sample.crd");
     talo::ReadDataFile(app, w.Ui());
@@ -105,7 +105,7 @@ class SolkHostTest : public QObject {
     app.FileOpened = true;
     {
       BoxAnswerer yes(QMessageBox::Yes);
-      QVERIFY(w.RunCommand("SolkEvaFuncCalc"));
+      QVERIFY(w.RunCommand(talo::MenuId::SolkEvaFuncCalc));
       QCOMPARE(yes.seen, QStringList{"TALO|新しい評価関数を作成してよろしいですか|" + QString::number(QMessageBox::No)});
     }
     QVERIFY(app.StatusWinShown);
@@ -126,13 +126,13 @@ class SolkHostTest : public QObject {
     abort.setInterval(0);
     bool aborted = false;
     QObject::connect(&abort, &QTimer::timeout, [&] {
-      if (!app.Menus["中止"].enabled || aborted) return;
-      aborted = w.RunCommand("中止");
+      if (!app.Menus[talo::MenuId::ToolAbort].enabled || aborted) return;
+      aborted = w.RunCommand(talo::MenuId::ToolAbort);
     });
     abort.start();
     {
       BoxAnswerer yes(QMessageBox::Yes);
-      QVERIFY(w.RunCommand("SolkEvaFuncCalc"));
+      QVERIFY(w.RunCommand(talo::MenuId::SolkEvaFuncCalc));
     }
     abort.stop();
     QVERIFY(aborted);

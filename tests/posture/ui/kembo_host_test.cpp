@@ -66,7 +66,7 @@ class KemboHostTest : public QObject {
     QVERIFY(w.StartUp());
     w.resize(900, 700);
     w.show();
-    QCOMPARE(w.MenuAction("KemboEva")->text(), QString("OWAS評価"));
+    QCOMPARE(w.MenuAction(talo::MenuId::KemboEva)->text(), QString("OWAS評価"));
     app.DataFilePath = home.File("samples/kembo_sample.crd");
     talo::ReadDataFile(app, w.Ui());
     QVERIFY(app.LoadOk);
@@ -74,13 +74,13 @@ class KemboHostTest : public QObject {
 
     {
       BoxAnswerer no(QMessageBox::No);
-      QVERIFY(w.RunCommand("KemboEva"));
+      QVERIFY(w.RunCommand(talo::MenuId::KemboEva));
       QCOMPARE(no.seen, QStringList{"KEMBO評価|全データを集計してOWAS評価を行ってよろしいですか"});
     }
     QVERIFY(!app.ResultWinShown);
     {
       BoxAnswerer yes(QMessageBox::Yes);
-      QVERIFY(w.RunCommand("KemboEva"));
+      QVERIFY(w.RunCommand(talo::MenuId::KemboEva));
     }
     QVERIFY(app.ResultWinShown);
     QVERIFY(app.StatusWinShown);
@@ -96,14 +96,14 @@ class KemboHostTest : public QObject {
     abort.setInterval(0);
     bool aborted = false;
     QObject::connect(&abort, &QTimer::timeout, [&] {
-      if (!app.Menus["中止"].enabled || aborted) return;
-      aborted = w.RunCommand("中止");
+      if (!app.Menus[talo::MenuId::ToolAbort].enabled || aborted) return;
+      aborted = w.RunCommand(talo::MenuId::ToolAbort);
     });
     abort.start();
     app.ResultWinShown = false;
     {
       BoxAnswerer yes(QMessageBox::Yes);
-      QVERIFY(w.RunCommand("KemboEva"));
+      QVERIFY(w.RunCommand(talo::MenuId::KemboEva));
     }
     abort.stop();
     QVERIFY(aborted);
@@ -116,7 +116,7 @@ class KemboHostTest : public QObject {
     for (int r = 1; r <= n; ++r) app.Doc.Cells.SetText(r, 6, "9");
     {
       BoxAnswerer yes(QMessageBox::Yes);
-      QVERIFY(w.RunCommand("KemboACJudge"));
+      QVERIFY(w.RunCommand(talo::MenuId::KemboACJudge));
       QCOMPARE(yes.seen, QStringList{"各時点のKEMBO-AC再判定|各時点のACの再判定を実行してよろしいですか"});
     }
     QVERIFY(app.Modified);

@@ -42,16 +42,16 @@ class KemboTabletWindowTest : public QObject {
     QVERIFY(w.StartUp());
     w.resize(1000, 800);
     w.show();
-    QVERIFY(w.RunCommand("NewFileOpen"));
+    QVERIFY(w.RunCommand(talo::MenuId::NewFileOpen));
     QVERIFY(app.FileOpened);
     app.Doc.FileProperty.FileComment[1] = "00:00:30";
 
-    QVERIFY(w.RunCommand("KemboTablet"));
+    QVERIFY(w.RunCommand(talo::MenuId::KemboTablet));
     QPointer<talo::frmKemboTablet> tablet = w.findChild<talo::frmKemboTablet*>();
     QVERIFY(tablet);
     QVERIFY(app.TabletShown);
-    QVERIFY(w.MenuAction("KemboTablet")->isChecked());
-    QVERIFY(w.MenuAction("OTWin")->isVisible());
+    QVERIFY(w.MenuAction(talo::MenuId::KemboTablet)->isChecked());
+    QVERIFY(w.MenuAction(talo::MenuId::OTWin)->isVisible());
     QCOMPARE(tablet->cmdExec()->text(), QString("決　定"));
     QCOMPARE(tablet->cmdTimer()->text(), QString("タイマ"));
     QCOMPARE(tablet->Button(TabletGroup::Back, 0)->toolTip(), QString("欠損・不明"));
@@ -104,18 +104,18 @@ class KemboTabletWindowTest : public QObject {
     QVERIFY(qAbs(ratio - 1575.0 / 8700.0) < 0.01);
 
     // Unchecking the menu entry closes the tablet; the file close does too.
-    QVERIFY(w.RunCommand("KemboTablet"));
+    QVERIFY(w.RunCommand(talo::MenuId::KemboTablet));
     QTRY_VERIFY(tablet.isNull());
     QVERIFY(!app.TabletShown);
-    QVERIFY(!w.MenuAction("OTWin")->isVisible());
-    QVERIFY(w.RunCommand("KemboTablet"));
+    QVERIFY(!w.MenuAction(talo::MenuId::OTWin)->isVisible());
+    QVERIFY(w.RunCommand(talo::MenuId::KemboTablet));
     tablet = w.findChild<talo::frmKemboTablet*>();
     QVERIFY(tablet);
     app.Modified = false;
-    QVERIFY(w.RunCommand("FileClose"));
+    QVERIFY(w.RunCommand(talo::MenuId::FileClose));
     QTRY_VERIFY(tablet.isNull());
     QVERIFY(!app.TabletShown);
-    QVERIFY(!w.MenuAction("KemboTablet")->isChecked());
+    QVERIFY(!w.MenuAction(talo::MenuId::KemboTablet)->isChecked());
   }
 
   // Twenty observations into the sample file, ten by mouse and ten by keys
@@ -144,11 +144,11 @@ class KemboTabletWindowTest : public QObject {
     QVERIFY(app.FileOpened);
     const int before = app.Doc.NEntRec;
     QVERIFY(before > 0);
-    QVERIFY(w.RunCommand("RecNew"));
-    QVERIFY(w.RunCommand("KemboTablet"));
+    QVERIFY(w.RunCommand(talo::MenuId::RecNew));
+    QVERIFY(w.RunCommand(talo::MenuId::KemboTablet));
     talo::frmKemboTablet* tablet = w.findChild<talo::frmKemboTablet*>();
     QVERIFY(tablet);
-    QCOMPARE(app.CurRec, before + 1);
+    QCOMPARE(app.View.Row(), before + 1);
 
     QTimer::singleShot(50, [] {
       auto* dialog = qobject_cast<talo::frmKemboTimerSet*>(QApplication::activeModalWidget());
@@ -181,7 +181,7 @@ class KemboTabletWindowTest : public QObject {
     }
     QVERIFY(talo::WriteDataFile(app, w.Ui()));
     app.Modified = false;
-    QVERIFY(w.RunCommand("FileClose"));
+    QVERIFY(w.RunCommand(talo::MenuId::FileClose));
     QVERIFY(!app.FileOpened);
 
     open();
