@@ -240,6 +240,13 @@ bool DataWindow::QueryClose() {
 
 void DataWindow::Closed() {
   loaded_ = false;
+  // The closed file's records go with its window: nothing keeps them in
+  // memory while the program waits for the next file, nor beside the next
+  // file while it is read.
+  app_.Doc.NEntRec = 0;
+  app_.Doc.Cells.SetRows(1);
+  SetGridRows(app_.Doc, LimitsOf(app_));
+  DocumentReplaced(app_);
   app_.History.Clear();
   app_.DataFilePath.clear();
   app_.NCopyRec = 0;

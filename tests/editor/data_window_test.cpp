@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/DocumentLayout.h"
 #include "editor/EditorFixture.h"
 #include "posture/AcTable.h"
 #include "platform/Text.h"
@@ -301,6 +302,25 @@ TEST(DataWindowCloseTest, QuestionsAndAnswers) {
       EXPECT_FALSE(app.FileOpened);
     }
   }
+}
+
+TEST(DataWindowCloseTest, ClosingLetsGoOfTheRecords) {
+  TempDir dir;
+  App app;
+  test::SetUpTalo(app, dir.Path());
+  FakeUi ui;
+  RecordingView view;
+  DataWindow window(app, ui, view);
+  app.FileOpened = true;
+  app.DataFilePath = dir.File("a.crd");
+  app.Doc.NEntRec = 300;
+  app.Doc.Cells.SetRows(302);
+  for (int r = 1; r <= 300; ++r) app.Doc.Cells.SetText(r, 1, "値" + std::to_string(r));
+  ASSERT_TRUE(window.QueryClose());
+  window.Closed();
+  EXPECT_EQ(app.Doc.NEntRec, 0);
+  EXPECT_EQ(app.Doc.Cells.Rows(), GridRowsFor(0, app.NMinRow, app.NMaxRec));
+  for (int r = 1; r < app.Doc.Cells.Rows(); ++r) EXPECT_EQ(app.Doc.Cells.Text(r, 1), "") << r;
 }
 
 TEST(DataWindowCloseTest, AnEarlierCancelDoesNotLetTheWindowCloseWithoutItsQuestions) {
