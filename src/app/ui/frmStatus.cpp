@@ -28,6 +28,9 @@ frmStatus::frmStatus(QWidget* parent) : QWidget(parent) {
   resize(480, 300);
   txtMain = new QPlainTextEdit(this);
   txtMain->setReadOnly(true);
+  // The log is only ever appended to: no undo steps are kept for it, which
+  // lets a long list of a check come in faster.
+  txtMain->setUndoRedoEnabled(false);
   txtMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtMain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   QFont font(QStringLiteral("IPAGothic"));
