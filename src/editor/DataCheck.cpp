@@ -33,8 +33,9 @@ void CheckRecords(const App& app, const std::vector<QuickAccept>& quick, int fro
   const int items = static_cast<int>(quick.size());
   std::string value;
   for (int r = from; r < to; ++r) {
+    const CellStore::RowView row = app.Doc.Cells.Row(r);
     for (int i = 1; i <= items; ++i) {
-      std::string_view cell = app.Doc.Cells.Text(r, i);
+      std::string_view cell = row.Cell(i);
       // Most values are accepted as they stand; only the others go through
       // the full check, which also gives the error text.
       if (quick[static_cast<std::size_t>(i) - 1](cell)) continue;

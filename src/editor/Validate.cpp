@@ -343,23 +343,26 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // no leading or trailing zeros, at most 15 significant digits, and a
 // magnitude that is written without exponent (below 1E+15, at least 1E-4).
 bool IsCanonicalDecimal(std::string_view v) {
-  std::size_t i = v.empty() || v.front() != '-' ? 0 : 1;
-  std::size_t point = v.find('.');
-  std::string_view whole = v.substr(i, point == std::string_view::npos ? v.npos : point - i);
-  if (whole.empty() || whole.size() > 15) return false;
-  for (char c : whole)
-    if (!IsDigit(c)) return false;
-  if (point == std::string_view::npos) return whole.front() != '0' || (whole.size() == 1 && i == 0);
-  std::string_view frac = v.substr(point + 1);
-  if (frac.empty() || frac.back() == '0') return false;
-  for (char c : frac)
-    if (!IsDigit(c)) return false;
-  if (whole.front() == '0') {
-    if (whole.size() != 1) return false;
-    std::size_t zeros = frac.find_first_not_of('0');
-    return zeros <= 3 && frac.size() - zeros <= 15;
+  const std::size_t n = v.size();
+  std::size_t i = n > 0 && v[0] == '-' ? 1 : 0;
+  const std::size_t wholeBegin = i;
+  while (i < n && IsDigit(v[i])) ++i;
+  const std::size_t whole = i - wholeBegin;
+  if (whole == 0 || whole > 15) return false;
+  const char first = v[wholeBegin];
+  if (i == n) return first != '0' || (whole == 1 && wholeBegin == 0);
+  if (v[i] != '.') return false;
+  const std::size_t fracBegin = ++i;
+  while (i < n && IsDigit(v[i])) ++i;
+  const std::size_t frac = n - fracBegin;
+  if (i != n || frac == 0 || v[n - 1] == '0') return false;
+  if (first == '0') {
+    if (whole != 1) return false;
+    std::size_t zeros = 0;
+    while (v[fracBegin + zeros] == '0') ++zeros;  // the last digit is no zero
+    return zeros <= 3 && frac - zeros <= 15;
   }
-  return whole.size() + frac.size() <= 15;
+  return whole + frac <= 15;
 }
 
 int TwoDigits(std::string_view v, std::size_t at) { return (v[at] - '0') * 10 + (v[at + 1] - '0'); }
@@ -527,7 +530,9 @@ bool QuickAccept::operator()(std::string_view v) const {
   if (v.front() == ' ' || v.back() == ' ') return false;
   // Characters under another code point than CP932 holds them are folded
   // by the full check first (the other types' usual forms are ASCII).
-  if (v == missing_ || v == notAppl_) return !HasCp932Variant(v);
+  // Compared by the first byte first: most values differ there.
+  auto same = [&v](std::string_view t) { return v.size() == t.size() && v[0] == t[0] && v == t; };
+  if (same(missing_) || same(notAppl_)) return !HasCp932Variant(v);
   switch (d.Type) {
     case ItemType::Text: return FitsCp932AsWritten(v) && InRange(v);
     case ItemType::Continuous: return IsCanonicalDecimal(v) && InRange(v);

@@ -4,6 +4,7 @@
 // Kept compact: each row holds its texts in one buffer with an offset
 // table, and rows that were never written cost nothing, so 9999 x 513
 // short texts fit in well under 100 MB.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -62,6 +63,31 @@ class CellStore {
     return data_[static_cast<std::size_t>(row)].Cell(col);
   }
   std::string TextCopy(int row, int col) const { return std::string(Text(row, col)); }
+  // A row's cells as they are stored, for a pass over many cells: Cell(c)
+  // is Text(row, c). Valid until the row changes.
+  class RowView {
+   public:
+    std::string_view Cell(int c) const {
+      if (c < 0 || c >= count_) return {};
+      const std::uint32_t b = c == 0 ? 0 : ends_[c - 1];
+      return texts_.substr(b, ends_[c] - b);
+    }
+
+   private:
+    friend class CellStore;
+    std::string_view texts_;
+    const std::uint32_t* ends_ = nullptr;
+    int count_ = 0;
+  };
+  RowView Row(int row) const {
+    RowView v;
+    if (row < 0 || row >= rows_ || row >= static_cast<int>(data_.size())) return v;
+    const RowData& d = data_[static_cast<std::size_t>(row)];
+    v.texts_ = d.data;
+    v.ends_ = d.ends.data();
+    v.count_ = std::min(d.Count(), cols_);
+    return v;
+  }
   // Ignored outside the grid.
   void SetText(int row, int col, std::string_view text);
   // Replaces a whole row's texts from column 0 on (faster than cell by cell).

@@ -28,6 +28,10 @@ TEST(CellStore, TextsByRowAndColumnIncludingHeadings) {
   g.SetText(1, 3, "");
   EXPECT_EQ(g.Text(1, 3), "");
   EXPECT_EQ(g.Text(1, 2), "長い値です");
+  // A row's view gives the same texts, inside the grid and outside it.
+  g.SetText(2, 3, "y");
+  for (int r = -1; r <= 4; ++r)
+    for (int c = -1; c <= 5; ++c) EXPECT_EQ(g.Row(r).Cell(c), g.Text(r, c)) << r << " " << c;
 }
 
 TEST(CellStore, CountsKeepExistingCells) {
