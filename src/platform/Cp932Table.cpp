@@ -222,18 +222,6 @@ bool IsAsciiBytes(std::string_view s) {
   return true;
 }
 
-bool AppendCp932AsUtf8(std::string_view bytes, std::string& out, bool* variant) {
-  bool seen = false;
-  const bool ok = Walk(
-      bytes, [&](const char* s, std::size_t n) { out.append(s, n); },
-      [&](const Entry& e) {
-        out.append(e.bytes, e.len);
-        seen |= e.variant;
-      });
-  if (variant && seen) *variant = true;
-  return ok;
-}
-
 namespace {
 
 // Where the run of bytes that stand for themselves in a field, from i on,
@@ -261,27 +249,66 @@ std::size_t FieldRunEnd(const Tables& t, const unsigned char* p, std::size_t i, 
   return i;
 }
 
-}  // namespace
+bool IsFieldEnd(unsigned char b) { return b == ',' || b == '"' || b == '\r' || b == '\n'; }
 
-std::size_t AppendCp932FieldAsUtf8(std::string_view bytes, std::string& out, bool& variant) {
+// Decodes the bytes into `out`: runs of bytes that stand for themselves
+// are appended as they are, the characters through the table are gathered
+// in a small buffer and appended a run at a time. A field stops at its
+// separator (the place is returned); npos when the bytes are not CP932,
+// `out` then holding what came before.
+template <bool kField>
+std::size_t Decode(std::string_view bytes, std::string& out, bool& variant) {
   Tables& t = Table();
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   while (true) {
-    const std::size_t j = FieldRunEnd(t, p, i, n);
+    std::size_t j = i;
+    if constexpr (kField) {
+      j = FieldRunEnd(t, p, i, n);
+    } else {
+      while (j < n && t.plain[p[j]]) ++j;
+    }
     if (j > i) out.append(bytes.data() + i, j - i);
     i = j;
     if (i >= n) return n;
-    const unsigned char b = p[i];
-    if (b == ',' || b == '"' || b == '\r' || b == '\n') return i;
-    static constexpr Entry kNone{};
-    const Entry& e = !t.lead[b] ? t.single[b] : i + 1 < n ? t.Pair(b)[p[i + 1]] : kNone;
-    if (e.len == 0) return std::string_view::npos;
-    out.append(e.bytes, e.len);
-    variant |= e.variant;
-    i += t.lead[b] ? 2 : 1;
+    char run[256];
+    std::size_t k = 0;
+    std::size_t result = 0;  // 0: go on
+    for (; i < n && k + sizeof Entry::bytes <= sizeof run; ) {
+      const unsigned char b = p[i];
+      if (t.plain[b]) {
+        if (kField && IsFieldEnd(b)) result = i + 1;  // one past, to tell it from "go on"
+        break;
+      }
+      static constexpr Entry kNone{};
+      const Entry& e = !t.lead[b] ? t.single[b] : i + 1 < n ? t.Pair(b)[p[i + 1]] : kNone;
+      if (e.len == 0) {
+        result = std::string_view::npos;
+        break;
+      }
+      std::memcpy(run + k, e.bytes, sizeof e.bytes);
+      k += e.len;
+      variant |= e.variant;
+      i += t.lead[b] ? 2 : 1;
+    }
+    out.append(run, k);
+    if (result == std::string_view::npos) return result;
+    if (result != 0) return result - 1;
   }
+}
+
+}  // namespace
+
+bool AppendCp932AsUtf8(std::string_view bytes, std::string& out, bool* variant) {
+  bool seen = false;
+  const bool ok = Decode<false>(bytes, out, seen) != std::string_view::npos;
+  if (variant && seen) *variant = true;
+  return ok;
+}
+
+std::size_t AppendCp932FieldAsUtf8(std::string_view bytes, std::string& out, bool& variant) {
+  return Decode<true>(bytes, out, variant);
 }
 
 bool IsCp932(std::string_view bytes) {
