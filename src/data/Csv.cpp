@@ -9,6 +9,7 @@
 #include "data/DataLimits.h"
 #include "platform/Cp932Table.h"
 #include "platform/SafeFile.h"
+#include "platform/SecondCore.h"
 #include "platform/Text.h"
 #include "platform/TextLimits.h"
 
@@ -229,8 +230,8 @@ class CsvRowReader {
 
 namespace {
 
-// Files from this size on are read in two halves at once on a machine with
-// more than one core.
+// Files from this size on are read in two halves at once when a second core
+// is free.
 constexpr std::size_t kSplitBytes = 1u << 20;
 
 // The records a reader gave: the rows from row 0 on (no more than `keep`),
@@ -307,9 +308,7 @@ std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid, bool* from
   // hold line ends), so the second half's records are taken only then and
   // only when they were read without a fault. Otherwise the first half's
   // reader reads on alone, as it would have from the start.
-  const std::size_t split = bytes.size() >= kSplitBytes && std::thread::hardware_concurrency() > 1
-                                ? LineStartAfterMiddle(bytes)
-                                : bytes.size();
+  const std::size_t split = bytes.size() >= kSplitBytes && UseSecondCore() ? LineStartAfterMiddle(bytes) : bytes.size();
   Records tail;
   std::jthread helper;
   if (split < bytes.size()) {

@@ -8,13 +8,14 @@
 #include "app/Progress.h"
 #include "app/StatusLog.h"
 #include "editor/Validate.h"
+#include "platform/SecondCore.h"
 
 namespace talo {
 namespace {
 
 constexpr int kRecordsPerFlush = 100;
-// The records are checked a piece at a time, two pieces at once on a
-// machine with more than one core; a piece holds about this many cells.
+// The records are checked a piece at a time, two pieces at once when a
+// second core is free; a piece holds about this many cells.
 constexpr int kCellsPerPiece = 131072;
 
 // The lines written about the records of one piece, where each record's
@@ -85,7 +86,6 @@ void CheckAllData(App& app, Ui& ui) {
   quick.reserve(static_cast<std::size_t>(std::max(items, 0)));
   for (int i = 1; i <= items; ++i) quick.emplace_back(app.Doc.ItemTable[static_cast<std::size_t>(i)]);
   const int perPiece = std::max(1, kCellsPerPiece / std::max(items, 1));
-  const bool twoCores = std::thread::hardware_concurrency() > 1;
 
   // Lines go to the status window in batches: the window shows the whole
   // text again on every change, which per record would cost quadratic time
@@ -103,7 +103,7 @@ void CheckAllData(App& app, Ui& ui) {
     // One round: the records of one or two pieces are checked, then their
     // lines are written and the progress reported record by record.
     const int mid = std::min(app.Doc.NEntRec + 1, r + perPiece);
-    const int to = twoCores ? std::min(app.Doc.NEntRec + 1, mid + perPiece) : mid;
+    const int to = mid <= app.Doc.NEntRec && UseSecondCore() ? std::min(app.Doc.NEntRec + 1, mid + perPiece) : mid;
     if (to > mid) CheckTwoPieces(app, quick, r, mid, to, pieces[0], pieces[1]);
     else CheckRecords(app, quick, r, mid, pieces[0]);
     for (int p = 0; p < (to > mid ? 2 : 1); ++p) {

@@ -6,6 +6,7 @@
 
 #include "data/Csv.h"
 #include "data/DataLimits.h"
+#include "platform/SecondCore.h"
 #include "support/TempDir.h"
 
 namespace talo {
@@ -61,7 +62,14 @@ const std::string kLines = QuotedLines();
 // one of those fields.
 bool MiddleInsideQuotes(std::string_view bytes) { return bytes.substr(bytes.find('\n', bytes.size() / 2) + 1, 4) == "line"; }
 
+// Reads with the second core always taken, whatever the machine's load.
+struct TwoHalves {
+  TwoHalves() { SetSecondCoreUse(SecondCoreUse::Always); }
+  ~TwoHalves() { SetSecondCoreUse(SecondCoreUse::WhenIdle); }
+};
+
 TEST(CsvLarge, BothHalvesGiveTheCellsOfOneReading) {
+  TwoHalves always;
   TempDir dir;
   struct Case {
     const char* name;
@@ -102,6 +110,7 @@ TEST(CsvLarge, BothHalvesGiveTheCellsOfOneReading) {
 }
 
 TEST(CsvLarge, AFaultInTheSecondHalfIsNamedAsFromTheStart) {
+  TwoHalves always;
   TempDir dir;
   struct Case {
     std::string text;

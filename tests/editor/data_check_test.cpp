@@ -2,6 +2,7 @@
 
 #include "editor/DataCheck.h"
 #include "editor/Validate.h"
+#include "platform/SecondCore.h"
 #include "support/FakeUi.h"
 
 namespace talo {
@@ -89,6 +90,7 @@ TEST(CheckAllData, AbortKeepsThePartialListWithoutSummary) {
 // check of value after value gives, in record order, and an abort in a
 // later piece keeps exactly the records before it.
 TEST(CheckAllData, ManyRecordsListInRecordOrder) {
+  SetSecondCoreUse(SecondCoreUse::Always);
   CheckFixture f;
   f.app.Doc.NEntItem = 40;  // text items without values after the four
   f.app.Doc.Cells.SetCols(41);
@@ -122,6 +124,7 @@ TEST(CheckAllData, ManyRecordsListInRecordOrder) {
   CheckAllData(f.app, f.ui);
   EXPECT_EQ(f.app.StatusLog, expected.substr(0, upTo25000));
   EXPECT_EQ(f.ui.processEventsCalls, 25000);
+  SetSecondCoreUse(SecondCoreUse::WhenIdle);
 }
 
 TEST(DataCheck, RunsOnlyWithAnOpenFileAndShowsTheStatusWindow) {
