@@ -314,9 +314,14 @@ std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid, bool* from
   if (split < bytes.size()) {
     tail.rows.SetCols(kItemStorage);
     helper = std::jthread([&tail, &bytes, split, cp932](std::stop_token cancel) {
-      CsvRowReader second(bytes.substr(split), cp932);
-      if (!ReadRecords(second, tail, kKeep, std::string_view::npos, cancel) && tail.error.empty())
+      // Whatever stops it (also a lack of memory), the first reader reads on.
+      try {
+        CsvRowReader second(bytes.substr(split), cp932);
+        if (!ReadRecords(second, tail, kKeep, std::string_view::npos, cancel) && tail.error.empty())
+          tail.decodeFailed = true;
+      } catch (...) {
         tail.decodeFailed = true;
+      }
     });
   }
   auto failed = [&](const Records& r) {
