@@ -340,6 +340,8 @@ std::string LoadCsvIntoGrid(const std::string& path, CellStore& grid, bool* from
       head.cols = std::max(head.cols, tail.cols);
       if (tail.count > 0) head.lastLineEmpty = tail.lastLineEmpty;
       joined = true;
+    } else {
+      tail = Records{};  // its rows are let go before the first reader reads on
     }
   }
   if (!joined && !ReadRecords(reader, head, kKeep, std::string_view::npos)) return failed(head);
