@@ -16,6 +16,7 @@ if [[ $mode == --sanitize || $mode == --sanitize-core ]]; then
   talo_build build-sanitize "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     "${targets[@]}"
   export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export QT_QPA_PLATFORM=offscreen
   if [[ $mode == --sanitize-core ]]; then
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '_test$' "$@"
