@@ -12,6 +12,7 @@
 #include "data/DocChange.h"
 #include "data/DocCommand.h"
 #include "data/Document.h"
+#include "editor/CopyBuffer.h"
 #include "editor/GridViewState.h"
 #include "fitness/SolkState.h"
 #include "platform/ReportView.h"  // reports are written with it
@@ -66,10 +67,7 @@ struct App {
   std::string ReplaceFrom;  // the last text the replace dialog searched for
   std::string ReplaceTo;    // and its replacement
 
-  // Record copy buffer (internal, not the system clipboard).
-  int NCopyRec = 0;
-  int NCopyItem = 0;
-  std::vector<std::vector<std::string>> CopyBuf;
+  CopyBuffer CopyBuf;  // the record copy buffer (internal, not the system clipboard)
   // The text the last copy put on the system clipboard, and whether the
   // clipboard holds text at all (the window layer keeps this up to date).
   std::string CopyText;

@@ -78,7 +78,7 @@ void UpdateMenus(App& app, Ui& ui) {
              DataCheck, RecTop, RecLast, RecNew},
          anyRec);
   // Text on the system clipboard pastes as a block, also into an empty file.
-  Enable(m, {PasteRec, ToolPaste}, (anyRec && app.NCopyRec > 0) || (app.FileOpened && app.ClipboardHasText));
+  Enable(m, {PasteRec, ToolPaste}, (anyRec && app.CopyBuf.NCopyRec() > 0) || (app.FileOpened && app.ClipboardHasText));
   Enable(m, {UndoEdit, ToolUndo}, app.FileOpened && app.History.CanUndo());
   Enable(m, {RedoEdit, ToolRedo}, app.FileOpened && app.History.CanRedo());
   Enable(m, {USortRec, DSortRec, ToolSortUp, ToolSortDown}, app.Doc.NEntRec > 1);

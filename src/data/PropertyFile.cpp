@@ -173,9 +173,7 @@ void LoadPropertyFile(App& app, Ui& ui) {
   app.Doc.NEntItem = n;
   app.Doc.NEntRec = 0;
   app.View.SetCurrent(1, std::max(app.View.Col(), 1));
-  app.NCopyRec = 0;
-  app.NCopyItem = 0;
-  app.CopyBuf.clear();
+  app.CopyBuf.Clear();
   app.SearchText.clear();
   app.ReplaceFrom.clear();
   app.ReplaceTo.clear();

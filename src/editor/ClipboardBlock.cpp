@@ -31,10 +31,10 @@ std::string LineEndsAsLf(std::string_view text) {
 }  // namespace
 
 std::string CopyBufferText(const App& app) {
-  TextBlock rows(static_cast<std::size_t>(std::max(app.NCopyRec, 0)));
+  TextBlock rows(static_cast<std::size_t>(app.CopyBuf.NCopyRec()));
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i].reserve(app.CopyBuf.size());
-    for (const auto& column : app.CopyBuf) rows[i].push_back(i < column.size() ? column[i] : std::string());
+    rows[i].reserve(app.CopyBuf.columns.size());
+    for (const auto& column : app.CopyBuf.columns) rows[i].push_back(i < column.size() ? column[i] : std::string());
   }
   return EncodeTsv(rows);
 }
@@ -43,7 +43,7 @@ std::optional<std::string> ForeignClipboardText(const App& app, Ui& ui) {
   std::optional<std::string> text = ui.ClipboardText();
   if (!text || text->empty()) return std::nullopt;
   // The clipboard may hand the text back with other line ends.
-  if (app.NCopyRec > 0 && LineEndsAsLf(*text) == LineEndsAsLf(app.CopyText)) return std::nullopt;
+  if (app.CopyBuf.NCopyRec() > 0 && LineEndsAsLf(*text) == LineEndsAsLf(app.CopyText)) return std::nullopt;
   return text;
 }
 

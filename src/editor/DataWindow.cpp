@@ -144,7 +144,7 @@ bool DataWindow::Load() {
   loadFailed_ = false;
   validating_ = false;
   app_.Cancelled = 0;
-  app_.NCopyRec = 0;
+  app_.CopyBuf.Clear();
   const std::string why = ReadDataFileWithReason(app_, ui_);
   if (!app_.LoadOk && why == kTemplateUnreadable) {
     // The template could not be read again (its message is shown): no
@@ -249,7 +249,7 @@ void DataWindow::Closed() {
   DocumentReplaced(app_);
   app_.History.Clear();
   app_.DataFilePath.clear();
-  app_.NCopyRec = 0;
+  app_.CopyBuf.Clear();
   app_.FileOpened = false;
   ui_.SetMainCaption(MainCaption(app_));
   SetMenusNoFile(app_, ui_);

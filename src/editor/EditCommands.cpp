@@ -160,13 +160,11 @@ void CopyRec(App& app, Ui& ui) {
   r1 = std::max(r1, 1);
   c1 = std::max(c1, 1);
   if (r1 > r2 || c1 > c2) return;
-  app.NCopyRec = r2 - r1 + 1;
-  app.NCopyItem = c2 - c1 + 1;
-  // CopyBuf[column - 1][row - 1]
-  app.CopyBuf.assign(static_cast<std::size_t>(app.NCopyItem), {});
+  std::vector<std::vector<std::string>>& columns = app.CopyBuf.columns;
+  columns.assign(static_cast<std::size_t>(c2 - c1 + 1), {});
   for (int c = c1; c <= c2; ++c) {
-    auto& column = app.CopyBuf[static_cast<std::size_t>(c - c1)];
-    column.reserve(static_cast<std::size_t>(app.NCopyRec));
+    auto& column = columns[static_cast<std::size_t>(c - c1)];
+    column.reserve(static_cast<std::size_t>(r2 - r1 + 1));
     for (int r = r1; r <= r2; ++r) column.push_back(grid.TextCopy(r, c));
   }
   // The block also goes to the system clipboard for other programs.
@@ -181,24 +179,23 @@ void PasteRec(App& app, Ui& ui, EditCommandsView& view) {
     PasteBlockText(app, ui, view, *text);
     return;
   }
-  if (app.NCopyRec <= 0) return;
+  if (app.CopyBuf.NCopyRec() <= 0) return;
   int curRec = app.View.Row();
   const int curItem = app.View.Col();
-  auto copied = [&app](int j, int i) -> const std::string& {
-    return app.CopyBuf[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(i - 1)];
-  };
+  const CopyBuffer& copy = app.CopyBuf;
+  auto copied = [&copy](int j, int i) -> const std::string& { return copy.Cell(j, i); };
 
-  if (app.NCopyItem == app.Doc.NEntItem) {
+  if (app.CopyBuf.NCopyItem() == app.Doc.NEntItem) {
     // Whole records, inserted before the current record. More records than
     // the table holds could not be read back.
-    if (app.Doc.NEntRec + app.NCopyRec > app.NMaxRec) {
+    if (app.Doc.NEntRec + app.CopyBuf.NCopyRec() > app.NMaxRec) {
       Warn(ui, RecordLimitMessage(app), kPasteError);
       return;
     }
     // Below the last record they go to the empty row, never further down.
     curRec = std::clamp(curRec, 1, app.Doc.NEntRec + 1);
-    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(app.NCopyRec));
-    for (int i = 1; i <= app.NCopyRec; ++i) {
+    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(app.CopyBuf.NCopyRec()));
+    for (int i = 1; i <= app.CopyBuf.NCopyRec(); ++i) {
       auto& row = rows[static_cast<std::size_t>(i - 1)];
       row.reserve(static_cast<std::size_t>(app.Doc.NEntItem));
       for (int j = 1; j <= app.Doc.NEntItem; ++j) row.push_back(copied(j, i));
@@ -208,31 +205,31 @@ void PasteRec(App& app, Ui& ui, EditCommandsView& view) {
     Execute(app, ui, std::make_unique<InsertRecordsCommand>(curRec, std::move(rows), LimitsOf(app)));
     app.View.SetCurrent(curRec, curItem);
     TidyNewRecordRow(app);
-  } else if (app.NCopyRec == app.Doc.NEntRec) {
+  } else if (app.CopyBuf.NCopyRec() == app.Doc.NEntRec) {
     // Whole item columns, inserted before the current item.
-    std::string message = CheckInsertItems(app, curItem, app.NCopyItem);
+    std::string message = CheckInsertItems(app, curItem, app.CopyBuf.NCopyItem());
     if (!message.empty()) {
       Warn(ui, message, kPasteError);
       return;
     }
-    Execute(app, ui, std::make_unique<InsertItemsCommand>(curItem, app.NCopyItem, LimitsOf(app), app.CopyBuf));
+    Execute(app, ui, std::make_unique<InsertItemsCommand>(curItem, app.CopyBuf.NCopyItem(), LimitsOf(app), app.CopyBuf.columns));
     view.ShowItemInfo();  // the current column now holds a new, blank item
   } else {
     // A block over the cells from the current cell on.
     bool refused = false;
-    if (curItem + app.NCopyItem - 1 > app.NMaxItem) {
+    if (curItem + app.CopyBuf.NCopyItem() - 1 > app.NMaxItem) {
       Warn(ui, "項目位置が不適切で貼付できません", kPasteError);
       refused = true;
     }
-    if (curRec + app.NCopyRec - 1 > app.Doc.NEntRec) {
+    if (curRec + app.CopyBuf.NCopyRec() - 1 > app.Doc.NEntRec) {
       Warn(ui, "レコード位置が不適切で貼付できません", kPasteError);
       refused = true;
     }
     if (refused || curRec < 1 || curItem < 1) return;
     std::vector<CellEdit> edits;
-    edits.reserve(static_cast<std::size_t>(app.NCopyRec) * static_cast<std::size_t>(app.NCopyItem));
-    for (int i = 1; i <= app.NCopyRec; ++i)
-      for (int j = 1; j <= app.NCopyItem; ++j) edits.push_back({curRec + i - 1, curItem + j - 1, copied(j, i)});
+    edits.reserve(static_cast<std::size_t>(app.CopyBuf.NCopyRec()) * static_cast<std::size_t>(app.CopyBuf.NCopyItem()));
+    for (int i = 1; i <= app.CopyBuf.NCopyRec(); ++i)
+      for (int j = 1; j <= app.CopyBuf.NCopyItem(); ++j) edits.push_back({curRec + i - 1, curItem + j - 1, copied(j, i)});
     Execute(app, ui, std::make_unique<SetCellsCommand>(std::move(edits), LimitsOf(app)));
   }
   Finish(app, view, curRec);

@@ -27,7 +27,7 @@ TEST_F(MenusTest, NoFileStateIsTheSameForEverySystemAndAfterAFileWasClosed) {
       System(system);
       if (afterClose) {
         app.Doc.NEntRec = 5;
-        app.NCopyRec = 2;
+        app.CopyBuf.columns = {{"a", "b"}};
         app.Doc.NHiddenItem = 1;
         app.Modified = true;
         app.Menus[MenuId::KemboTablet].checked = true;
@@ -125,7 +125,7 @@ TEST_F(MenusTest, UpdateMenusFollowsCountsAndFlags) {
     System("TALO");
     SetMenusFileOpen(app, ui);
     app.Doc.NEntRec = c.records;
-    app.NCopyRec = c.copied;
+    app.CopyBuf.columns.assign(1, std::vector<std::string>(static_cast<std::size_t>(c.copied)));
     app.Doc.NHiddenItem = c.hidden;
     app.Modified = c.modified;
     UpdateMenus(app, ui);

@@ -38,7 +38,7 @@ TEST_F(PropertyFileTest, ReadsPropertiesAndEveryKindOfItem) {
   app.Doc.ItemTable[7].Name = "前のテンプレートの項目";
   app.Doc.ItemTable[2].Hidden = true;
   app.Doc.NEntRec = 12;
-  app.NCopyRec = 4;
+  app.CopyBuf.columns = {{"1", "2", "3", "4"}};
   app.SearchText = "検索";
   app.ReplaceFrom = "置換";
   app.ReplaceTo = "後";
@@ -54,7 +54,7 @@ TEST_F(PropertyFileTest, ReadsPropertiesAndEveryKindOfItem) {
   EXPECT_EQ(app.Doc.NEntItem, 5);
   EXPECT_EQ(app.Doc.NEntRec, 0);
   EXPECT_EQ(app.View.Row(), 1);
-  EXPECT_EQ(app.NCopyRec, 0);
+  EXPECT_EQ(app.CopyBuf.NCopyRec(), 0);
   EXPECT_EQ(app.SearchText, "");
   EXPECT_EQ(app.ReplaceFrom, "");
   EXPECT_EQ(app.ReplaceTo, "");

@@ -166,7 +166,7 @@ TEST(ClipboardBlock, TheProgramsOwnCopyPastesFromItsBufferUnchecked) {
   // earlier text counts as any other text: a block, checked.
   o.app.Doc.Cells.SetText(1, 2, "１，５");
   CopyRec(o.app, o.ui);
-  o.app.NCopyRec = 0;
+  o.app.CopyBuf.Clear();
   o.Select(2, 2, 2, 2);
   PasteRec(o.app, o.ui, o.view);
   EXPECT_EQ(o.app.Doc.NEntRec, 6);

@@ -304,9 +304,9 @@ TEST_F(EditCommandsTest, CopyTakesTheSelectedBlockAndEnablesPaste) {
   OpenTalo(5);
   Select(3, 6, 2, 4);
   CopyRec(app, ui);
-  EXPECT_EQ(app.NCopyRec, 2);
-  EXPECT_EQ(app.NCopyItem, 3);
-  EXPECT_EQ(app.CopyBuf, (std::vector<std::vector<std::string>>{{"2-4", "3-4"}, {"2-5", "3-5"}, {"2-6", "3-6"}}));
+  EXPECT_EQ(app.CopyBuf.NCopyRec(), 2);
+  EXPECT_EQ(app.CopyBuf.NCopyItem(), 3);
+  EXPECT_EQ(app.CopyBuf.columns, (std::vector<std::vector<std::string>>{{"2-4", "3-4"}, {"2-5", "3-5"}, {"2-6", "3-6"}}));
   EXPECT_TRUE(app.Menus[MenuId::PasteRec].enabled);
   EXPECT_TRUE(app.Menus[MenuId::ToolPaste].enabled);
   EXPECT_FALSE(app.Modified);

@@ -77,7 +77,7 @@ class EditCommandsWindowTest : public QObject {
     QTest::mouseClick(Grid()->verticalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(5, Grid()->verticalHeader()->sectionViewportPosition(0) + 3));
     QVERIFY(Run(talo::EditCommand::CopyRec));
-    QCOMPARE(app->NCopyItem, app->Doc.NEntItem);
+    QCOMPARE(app->CopyBuf.NCopyItem(), app->Doc.NEntItem);
     SelectCells(3, 2, 3, 2);
     QVERIFY(Run(talo::EditCommand::PasteRec));
     QCOMPARE(app->Doc.NEntRec, 5);
@@ -145,9 +145,9 @@ class EditCommandsWindowTest : public QObject {
     QTest::mouseRelease(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, centre(3, 3));
     QCOMPARE(Grid()->selectionModel()->selectedIndexes().size(), 9);
     QVERIFY(Run(talo::EditCommand::CopyRec));
-    QCOMPARE(app->NCopyRec, 3);
-    QCOMPARE(app->NCopyItem, 3);
-    QCOMPARE(app->CopyBuf.at(0).at(0), std::string("山田"));
+    QCOMPARE(app->CopyBuf.NCopyRec(), 3);
+    QCOMPARE(app->CopyBuf.NCopyItem(), 3);
+    QCOMPARE(app->CopyBuf.Cell(1, 1), std::string("山田"));
   }
 
   // Delete clears the selected cells of the records in one change.
@@ -171,8 +171,8 @@ class EditCommandsWindowTest : public QObject {
     };
     heading(2);
     QVERIFY(Run(talo::EditCommand::CopyRec));
-    QCOMPARE(app->NCopyRec, app->Doc.NEntRec);
-    QCOMPARE(app->NCopyItem, 1);
+    QCOMPARE(app->CopyBuf.NCopyRec(), app->Doc.NEntRec);
+    QCOMPARE(app->CopyBuf.NCopyItem(), 1);
     heading(3);
     QVERIFY(window->txtItemInfo()->toPlainText().startsWith("3)性別"));
     QVERIFY(Run(talo::EditCommand::PasteRec));
