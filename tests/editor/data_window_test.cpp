@@ -262,6 +262,20 @@ TEST(ItemInfoTextTest, Forms) {
   EXPECT_EQ(ItemInfoText(app, 6), "6)職種, 型:ＳＡ自由, 欠損:(空白)\r\n, コード: A.事務, B.現場\r\n");
 }
 
+// A general-system window over an open file named a.crd.
+struct ClosingWindow {
+  TempDir dir;
+  App app;
+  FakeUi ui;
+  RecordingView view;
+  DataWindow window{app, ui, view};
+  ClosingWindow() {
+    test::SetUpTalo(app, dir.Path());
+    app.DataFilePath = dir.File("a.crd");
+    app.FileOpened = true;
+  }
+};
+
 TEST(DataWindowCloseTest, QuestionsAndAnswers) {
   struct Case {
     bool untitled;
@@ -282,14 +296,9 @@ TEST(DataWindowCloseTest, QuestionsAndAnswers) {
       {true, false, {}, true, {}},
   };
   for (const Case& c : cases) {
-    TempDir dir;
-    App app;
-    test::SetUpTalo(app, dir.Path());
-    FakeUi ui;
-    RecordingView view;
-    DataWindow window(app, ui, view);
-    app.DataFilePath = c.untitled ? dir.File("無題.CRD") : dir.File("a.crd");
-    app.FileOpened = true;
+    ClosingWindow w;
+    auto& [dir, app, ui, view, window] = w;
+    if (c.untitled) app.DataFilePath = dir.File("無題.CRD");
     app.Modified = c.modified;
     ui.answers.assign(c.answers.begin(), c.answers.end());
     bool closes = window.QueryClose();
@@ -305,14 +314,8 @@ TEST(DataWindowCloseTest, QuestionsAndAnswers) {
 }
 
 TEST(DataWindowCloseTest, ClosingLetsGoOfTheRecords) {
-  TempDir dir;
-  App app;
-  test::SetUpTalo(app, dir.Path());
-  FakeUi ui;
-  RecordingView view;
-  DataWindow window(app, ui, view);
-  app.FileOpened = true;
-  app.DataFilePath = dir.File("a.crd");
+  ClosingWindow w;
+  auto& [dir, app, ui, view, window] = w;
   app.Doc.NEntRec = 300;
   app.Doc.Cells.SetRows(302);
   for (int r = 1; r <= 300; ++r) app.Doc.Cells.SetText(r, 1, "値" + std::to_string(r));
@@ -325,14 +328,8 @@ TEST(DataWindowCloseTest, ClosingLetsGoOfTheRecords) {
 
 TEST(DataWindowCloseTest, AnEarlierCancelDoesNotLetTheWindowCloseWithoutItsQuestions) {
   const std::string save = "Ask[YesNoCancel,Yes,Question] データ保存: 変更内容を保存してよろしいですか";
-  TempDir dir;
-  App app;
-  test::SetUpTalo(app, dir.Path());
-  FakeUi ui;
-  RecordingView view;
-  DataWindow window(app, ui, view);
-  app.DataFilePath = dir.File("a.crd");
-  app.FileOpened = true;
+  ClosingWindow w;
+  auto& [dir, app, ui, view, window] = w;
   app.Modified = true;
   ui.answers = {Answer::Cancel, Answer::Cancel};
   EXPECT_FALSE(window.QueryClose());
