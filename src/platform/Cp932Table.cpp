@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -191,9 +192,30 @@ EncodableMap& Map() {
 
 }  // namespace
 
-bool Cp932Holds(char32_t c) { return c <= 0xFFFF && Map().Holds(c); }
+namespace {
 
-std::optional<bool> Cp932HoldsAll(std::string_view utf8) {
+// The code point of a character's UTF-8 (two or three bytes).
+constexpr char32_t CodePointOf(std::string_view u) {
+  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(u[i])); };
+  return u.size() == 2 ? (b(0) & 0x1F) << 6 | (b(1) & 0x3F) : (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+}
+
+constexpr std::size_t kVariantCount = std::size(kCp932Variants);
+constexpr std::array<char32_t, kVariantCount> kVariantCodePoints = [] {
+  std::array<char32_t, kVariantCount> a{};
+  for (std::size_t i = 0; i < kVariantCount; ++i) a[i] = CodePointOf(kCp932Variants[i].from);
+  return a;
+}();
+// Kana and kanji lie above the highest of them.
+constexpr char32_t kHighestVariant = *std::max_element(kVariantCodePoints.begin(), kVariantCodePoints.end());
+static_assert(kHighestVariant == 0x301C);
+
+bool IsVariant(char32_t c) {
+  return c <= kHighestVariant && std::find(kVariantCodePoints.begin(), kVariantCodePoints.end(), c) != kVariantCodePoints.end();
+}
+
+template <bool kAsWritten>
+std::optional<bool> HoldsAll(std::string_view utf8) {
   EncodableMap& map = Map();
   const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
   const auto length = static_cast<std::int32_t>(utf8.size());
@@ -206,9 +228,16 @@ std::optional<bool> Cp932HoldsAll(std::string_view utf8) {
     U8_NEXT(s, i, length, c);
     if (c < 0 || c > 0xFFFF) return std::nullopt;
     if (!map.Holds(static_cast<char32_t>(c))) return false;
+    if (kAsWritten && IsVariant(static_cast<char32_t>(c))) return false;
   }
   return true;
 }
+
+}  // namespace
+
+std::optional<bool> Cp932HoldsAll(std::string_view utf8) { return HoldsAll<false>(utf8); }
+
+std::optional<bool> Cp932HoldsAllAsWritten(std::string_view utf8) { return HoldsAll<true>(utf8); }
 
 bool IsAsciiBytes(std::string_view s) {
   std::size_t i = 0;

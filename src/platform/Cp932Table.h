@@ -55,8 +55,8 @@ bool IsCp932(std::string_view bytes);
 // decides those.
 std::optional<bool> Cp932HoldsAll(std::string_view utf8);
 
-// Whether CP932 holds the character `c` of the basic plane (c <= U+FFFF),
-// by the same map.
-bool Cp932Holds(char32_t c);
+// The same, and false also for a character of kCp932Variants: whether the
+// text can be written in CP932 as it stands, nothing to fold first.
+std::optional<bool> Cp932HoldsAllAsWritten(std::string_view utf8);
 
 }  // namespace talo

@@ -125,20 +125,6 @@ bool FitsCp932(std::string_view utf8) {
 
 namespace {
 
-// The code point of a character's UTF-8 (two or three bytes).
-constexpr char32_t CodePointOf(std::string_view u) {
-  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(u[i])); };
-  return u.size() == 2 ? (b(0) & 0x1F) << 6 | (b(1) & 0x3F) : (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-}
-
-// The highest code point of a character to fold: kana and kanji lie above.
-constexpr char32_t kHighestVariant = [] {
-  char32_t m = 0;
-  for (const Cp932Variant& v : kCp932Variants) m = std::max(m, CodePointOf(v.from));
-  return m;
-}();
-static_assert(kHighestVariant == 0x301C);
-
 // The variant whose UTF-8 starts at utf8[i], or nullptr. The second byte is
 // compared first: most characters sharing a variant's first byte differ
 // there.
@@ -187,22 +173,8 @@ bool HasCp932Variant(std::string_view utf8) {
 }
 
 bool FitsCp932AsWritten(std::string_view utf8) {
-  if (IsAsciiBytes(utf8)) return true;
-  const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
-  const auto n = static_cast<std::int32_t>(utf8.size());
-  for (std::int32_t i = 0; i < n;) {
-    if (s[i] < 0x80) {
-      ++i;
-      continue;
-    }
-    const std::int32_t at = i;
-    UChar32 c = 0;
-    U8_NEXT(s, i, n, c);
-    // Beyond the basic plane and bytes that are not UTF-8: as FitsCp932.
-    if (c < 0 || c > 0xFFFF || !Cp932Holds(static_cast<char32_t>(c))) return false;
-    if (static_cast<char32_t>(c) <= kHighestVariant && VariantAt(utf8, static_cast<std::size_t>(at))) return false;
-  }
-  return true;
+  // Beyond the basic plane and bytes that are not UTF-8: as FitsCp932.
+  return IsAsciiBytes(utf8) || Cp932HoldsAllAsWritten(utf8).value_or(false);
 }
 
 TextFile ReadCp932File(const std::string& path) { return ReadCp932File(path, kMaxTextFileBytes); }
