@@ -73,6 +73,7 @@ void ItemPropertyDialog::Open(int item) {
 
 void ItemPropertyDialog::LoadItemToDialog() {
   const ItemDef& d = Stored();
+  shown_ = d;
   Name = Trim(d.Name);
   Comment = Trim(d.Comment);
   Missing = Trim(d.Missing);
@@ -303,8 +304,12 @@ bool ItemPropertyDialog::Apply() {
       changed |= Store(c.CodeLabel, Trim(Row(k).label));
     }
   }
-  if (changed)
+  if (changed) {
+    applying_ = true;
     Execute(app_, ui_, std::make_unique<SetItemDefsCommand>(std::vector<std::pair<int, ItemDef>>{{item_, std::move(d)}}));
+    applying_ = false;
+  }
+  shown_ = Stored();
   // The boxes show what was stored.
   Name = Trim(Stored().Name);
   Comment = Trim(Stored().Comment);
@@ -411,6 +416,18 @@ void ItemPropertyDialog::CheckDataRange() {
 
 void ItemPropertyDialog::DocumentChanged(const DocChange& change) {
   using Kind = DocChange::Kind;
+  if (change.kind == Kind::ItemsRedefined) {
+    if (applying_ || item_ < change.first || item_ > change.last) return;
+    // Only what the dialog shows counts: hiding a column or changing its
+    // width leaves the boxes as the user typed them.
+    ItemDef now = Stored(), was = shown_;
+    now.Hidden = was.Hidden;
+    now.Width = was.Width;
+    if (now == was) return;
+    LoadItemToDialog();
+    view_.Changed();
+    return;
+  }
   if (change.kind != Kind::ItemsInserted && change.kind != Kind::ItemsRemoved) return;
   const int n = change.Count();
   if (n <= 0 || item_ < change.first) return;

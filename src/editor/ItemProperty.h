@@ -147,6 +147,12 @@ class ItemPropertyDialog : public DocListener {
   std::vector<CodeRow> rows_;
   std::vector<CodeRow> clip_;
   RangeStatistics stats_;
+  // The stored definition the boxes were filled from, and whether the
+  // dialog's own apply is under way: an undo or redo that changes the item
+  // shown fills the boxes again, so that 決定 cannot store the old
+  // definition over it.
+  ItemDef shown_;
+  bool applying_ = false;
   ScopedDocListener listening_{app_, *this};
 };
 

@@ -12,6 +12,7 @@
 #include "app/Progress.h"
 #include "data/DocCommands.h"
 #include "data/DocumentLayout.h"
+#include "editor/EditCommands.h"
 
 namespace talo {
 namespace {
@@ -392,6 +393,32 @@ TEST(ItemProperty, InsertDeleteAndCopyWorkOnTheSelectedRows) {
 }
 
 // ---- apply -------------------------------------------------------------------------
+
+TEST(ItemProperty, AnUndoWhileOpenShowsTheRestoredItemSoThatDecideDoesNotStoreTheOldOne) {
+  Fixture f;
+  PutRecords(f.app, {{"a", "170"}});
+  f.OpenOn(2);
+  const std::string original = f.dialog.Name;
+  const Document before = f.app.Doc;
+  f.dialog.Name = "体重";
+  ASSERT_TRUE(f.dialog.Apply());
+  const int told = f.view.changed;
+
+  ASSERT_TRUE(UndoCommand(f.app, f.ui));
+  EXPECT_EQ(f.dialog.Name, original);
+  EXPECT_GT(f.view.changed, told);
+  EXPECT_TRUE(f.dialog.Apply());  // 決定 again: nothing to store
+  EXPECT_TRUE(f.app.Doc.SameAs(before));
+  EXPECT_FALSE(f.app.History.CanUndo());
+
+  // Hiding the column changes nothing the dialog shows: what was typed stays.
+  f.dialog.Name = "途中";
+  f.app.View.SetCurrent(1, 2);
+  EditCommandsView edits;
+  ItemHidden(f.app, f.ui, edits);
+  EXPECT_TRUE(f.Def(2).Hidden);
+  EXPECT_EQ(f.dialog.Name, "途中");
+}
 
 TEST(ItemProperty, ApplyReplacesQuotesAndRewritesTheHeadingAsOneUndoableChange) {
   Fixture f;
