@@ -184,6 +184,7 @@ void KemboTablet::InitTablet() {
 }
 
 void KemboTablet::ShowTabletRecord(int r) {
+  shownRow_ = r;
   const bool was = eventsOn_;
   eventsOn_ = false;
   const int n = app_.Doc.NEntRec;
@@ -248,8 +249,23 @@ void KemboTablet::CommitTablet() {
   const bool appends = row > app_.Doc.NEntRec;
   const int rowsBefore = app_.Doc.Cells.Rows();
   auto edits = TabletEdits(app_, row, chosen_, view_.TimeText(), view_.CommentText());
+  committing_ = true;
   ApplyTabletEdits(app_, ui_, edits, appends ? row : 0);
+  committing_ = false;
   if (grid_) grid_->RecordWritten(row, app_.Doc.Cells.Rows() != rowsBefore);
+}
+
+void KemboTablet::DocumentChanged(const DocChange& change) {
+  using Kind = DocChange::Kind;
+  if (committing_ || change.kind == Kind::Properties) return;
+  if (change.kind == Kind::ItemsRedefined || change.kind == Kind::Reset) {
+    InitTablet();  // the work buttons' captions come from the work item
+    return;
+  }
+  const int row = shownRow_;
+  if (change.kind == Kind::Cells && (row < change.first || row > change.last)) return;
+  if ((change.kind == Kind::RecordsInserted || change.kind == Kind::RecordsRemoved) && row < change.first) return;
+  ShowTabletRecord(std::min(row, app_.Doc.NEntRec + 1));
 }
 
 void KemboTablet::Click(TabletGroup group, int button) {

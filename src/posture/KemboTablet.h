@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/EditPath.h"
 #include "app/Ui.h"
 #include "posture/KemboTimer.h"
 
@@ -90,7 +91,7 @@ TabletRequest OTWinMenu(App& app, Ui& ui);
 // entries follow.
 void TabletClosed(App& app, Ui& ui);
 
-class KemboTablet {
+class KemboTablet : public DocListener {
  public:
   // `grid` is the data window's rules (the grid's current cell); it may be
   // null in tests that look at the tablet alone.
@@ -131,6 +132,11 @@ class KemboTablet {
   // The window closes.
   void Close();
 
+  // A change of the document that touches the record shown (an undo or
+  // redo, an edit in the grid) shows that record again; the tablet's own
+  // commit does not.
+  void DocumentChanged(const DocChange& change) override;
+
   int Chosen(TabletGroup group) const { return chosen_[static_cast<std::size_t>(group)]; }
   bool EventsOn() const { return eventsOn_; }
   KemboTimer& Timer() { return timer_; }
@@ -153,6 +159,9 @@ class KemboTablet {
   bool eventsOn_ = false;
   TabletGroup keyGroup_ = TabletGroup::Back;
   int workTyped_ = 0;
+  bool committing_ = false;
+  int shownRow_ = 0;  // the record the buttons show
+  ScopedDocListener listening_{app_, *this};
 };
 
 }  // namespace talo

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "app/EditPath.h"
+#include "data/DocCommands.h"
 #include "editor/DataWindow.h"
 #include "editor/EditorFixture.h"
 #include "support/FakeUi.h"
@@ -192,7 +194,6 @@ TEST_F(TabletTest, CommitAndNextFromTheLastRecordAppendsWithTheNextTime) {
   EXPECT_EQ(ui.processEventsCalls, 1);
   // The empty row after the last record, started from record 2's codes.
   EXPECT_EQ(app.View.Row(), 3);
-  EXPECT_EQ(app.View.Row(), 3);
   EXPECT_EQ(app.View.Col(), 2);
   EXPECT_EQ(screen.caption, "KEMBO入力タブレット  [3/2レコード]");
   EXPECT_EQ(screen.time, "10:01:00");
@@ -207,6 +208,33 @@ TEST_F(TabletTest, CommitAndNextFromTheLastRecordAppendsWithTheNextTime) {
   EXPECT_EQ(gridView.caption, "データ入力・編集  [3/3レコード]");
   EXPECT_EQ(gridView.postures.back(), "1,2,4,2");
   EXPECT_GE(app.Doc.Cells.Rows(), app.NMinRow + 1);
+}
+
+TEST_F(TabletTest, AnUndoOfTheRecordShownShowsItAgainAndOtherRecordsLeaveTheChoiceAlone) {
+  Open(kTwo);
+  OpenTablet();
+  grid.MoveTo(1, 1);
+  tablet.Activated();
+  const std::string shown = screen.code;
+  tablet.Click(TabletGroup::Back, 4);
+  tablet.Exec();
+  ASSERT_EQ(Cell(1, 2), "4");
+  EXPECT_EQ(tablet.Chosen(TabletGroup::Back), 4);
+
+  ASSERT_TRUE(UndoCommand(app, ui));
+  EXPECT_EQ(Cell(1, 2), "2");
+  EXPECT_EQ(tablet.Chosen(TabletGroup::Back), 2);
+  EXPECT_EQ(screen.chosen[0], 2);
+  EXPECT_EQ(screen.code, shown);
+
+  ASSERT_TRUE(RedoCommand(app, ui));
+  EXPECT_EQ(tablet.Chosen(TabletGroup::Back), 4);
+  EXPECT_EQ(screen.chosen[0], 4);
+
+  // A change of another record keeps what was clicked and not yet written.
+  tablet.Click(TabletGroup::Arms, 3);
+  Execute(app, ui, std::make_unique<SetCellsCommand>(std::vector<CellEdit>{{2, 8, "別"}}, LimitsOf(app)));
+  EXPECT_EQ(tablet.Chosen(TabletGroup::Arms), 3);
 }
 
 TEST_F(TabletTest, ActivatedOnTheEmptyRowShowsTheLastRecordButCommitAppends) {
