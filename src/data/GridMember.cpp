@@ -206,11 +206,15 @@ std::string GridMemberDecoder::Row(std::string_view line) {
   ends_.clear();
   std::size_t start = 0;
   for (int col = 0; col < cols_; ++col) {
-    const std::size_t tab = line.find('\t', start);
+    // The field's end and whether it holds an escape, in one look.
+    std::size_t tab = start;
+    bool escaped = false;
+    while (tab < line.size() && line[tab] != '\t') escaped |= line[tab++] == '\\';
+    if (tab == line.size()) tab = std::string_view::npos;
     const bool last = col + 1 == cols_;
     if (last != (tab == std::string_view::npos)) return "グリッドデータ " + std::to_string(row) + "行目の列数が合いません";
     std::string_view field = line.substr(start, last ? std::string_view::npos : tab - start);
-    if (field.find('\\') == std::string_view::npos) {
+    if (!escaped) {
       texts_.append(field);
     } else {
       std::string cell;

@@ -253,19 +253,23 @@ bool IsAsciiBytes(std::string_view s) {
 
 namespace {
 
-// Where the run of bytes that stand for themselves in a field, from i on,
-// ends. The printable ASCII bytes are looked through sixteen at a time; a
-// control byte or a byte from 0x7F on stops that, and the table goes on.
-std::size_t FieldRunEnd(const Tables& t, const unsigned char* p, std::size_t i, std::size_t n) {
+// Where the run of bytes that stand for themselves, from i on, ends (in a
+// field also at a comma or double quote; a field's table leaves out those
+// and the line ends). The printable ASCII bytes and TAB are looked through
+// sixteen at a time; another control byte or a byte from 0x7F on stops
+// that, and the table goes on.
+template <bool kField>
+std::size_t RunEnd(const Tables& t, const bool* table, const unsigned char* p, std::size_t i, std::size_t n) {
 #if defined(__SSE2__)
-  if (t.printablePlain) {
+  if (t.printablePlain && t.plain['\t']) {
     const __m128i comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"'), space = _mm_set1_epi8(' '),
-                  del = _mm_set1_epi8(0x7F);
+                  del = _mm_set1_epi8(0x7F), tab = _mm_set1_epi8('\t');
     for (; i + 16 <= n; i += 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
       // Below a blank as signed bytes: the control bytes and those from 0x80 on.
-      const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, comma), _mm_cmpeq_epi8(x, quote)),
-                                        _mm_or_si128(_mm_cmplt_epi8(x, space), _mm_cmpeq_epi8(x, del)));
+      __m128i stop = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi8(x, tab), _mm_cmplt_epi8(x, space)),
+                                  _mm_cmpeq_epi8(x, del));
+      if constexpr (kField) stop = _mm_or_si128(stop, _mm_or_si128(_mm_cmpeq_epi8(x, comma), _mm_cmpeq_epi8(x, quote)));
       const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stop));
       if (mask != 0) {
         i += static_cast<std::size_t>(__builtin_ctz(mask));
@@ -274,7 +278,7 @@ std::size_t FieldRunEnd(const Tables& t, const unsigned char* p, std::size_t i, 
     }
   }
 #endif
-  while (i < n && t.fieldPlain[p[i]]) ++i;
+  while (i < n && table[p[i]]) ++i;
   return i;
 }
 
@@ -292,12 +296,7 @@ std::size_t Decode(std::string_view bytes, std::string& out, bool& variant) {
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   while (true) {
-    std::size_t j = i;
-    if constexpr (kField) {
-      j = FieldRunEnd(t, p, i, n);
-    } else {
-      while (j < n && t.plain[p[j]]) ++j;
-    }
+    const std::size_t j = RunEnd<kField>(t, kField ? t.fieldPlain : t.plain, p, i, n);
     if (j > i) out.append(bytes.data() + i, j - i);
     i = j;
     if (i >= n) return n;
